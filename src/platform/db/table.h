@@ -1,0 +1,134 @@
+#pragma once
+// Table: a navigational cursor over one table file (one SQLite database) in a directory.
+//
+// States: closed (Inactive), Browse, Edit, Insert. The current row is held in a record buffer;
+// moves and searches are indexed queries by key (keyset navigation), never whole-table loads.
+//
+// Rule of the pending edit: every key search, range change or cancel, move, insert and append first
+// ends the pending edit (checkBrowseMode): bound controls hand their text to the row, a changed row
+// is posted, an unchanged row leaves edit, an unchanged new row is dropped.
+//
+// Every failure raises EDatabaseError (refusals of the layer) or EDBEngineError (the engine).
+
+#include "platform/db/field.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QVariantList>
+#include <memory>
+#include <vector>
+
+namespace db {
+
+class DataSource;
+class TableStorage;
+
+// The position of a row: its key values in stored form.
+using Bookmark = QVariantList;
+
+enum class State { Inactive, Browse, Edit, Insert };
+
+class Table : public QObject {
+    Q_OBJECT
+public:
+    explicit Table(QObject* parent = nullptr);
+    ~Table() override; // closes, dropping a pending edit
+
+    // Configuration; changing it on an open table fails with EDatabaseError.
+    void setDatabaseName(const QString& directory);
+    const QString& databaseName() const { return m_databaseName; }
+    // "JOB.DB"; a name without extension gets ".DB". Matched exactly first, then without regard to case.
+    void setTableName(const QString& name);
+    const QString& tableName() const { return m_tableName; }
+    void setReadOnly(bool readOnly);
+    bool readOnly() const { return m_readOnly; }
+
+    // A persistent field object, owned by the table, bound to the file's column of that name on
+    // open (open fails when the file has no such column). Only while closed.
+    Field* addField(const QString& name, FieldType type, int size = 0);
+
+    // Opens the file: read-only at the file level when readOnly(). Moves to the first row.
+    // Fails with EDBEngineError naming the file when the directory or file is missing,
+    // unreadable, not a table file, or lacks a field that a field object names.
+    void open();
+    // Drops the pending edit without posting; closing a closed table does nothing.
+    void close();
+    bool active() const { return m_state != State::Inactive; }
+    State state() const { return m_state; }
+    bool modified() const { return m_modified; }
+    // True when the table (within its range) holds no row, or on a new row of an empty table.
+    bool isEmpty() const;
+
+    const std::vector<std::unique_ptr<Field>>& fields() const { return m_fields; }
+    // nullptr when there is none; fieldByName throws EDatabaseError "Field 'X' not found".
+    Field* findField(const QString& name) const;
+    Field* fieldByName(const QString& name) const;
+    // Names of the key fields, in key order (from the file; valid while open).
+    QStringList keyFieldNames() const;
+
+    void first();
+    void prior();
+    void next();
+    void last();
+    bool bof() const { return m_bof; }
+    bool eof() const { return m_eof; }
+
+    // Key search on the first values.size() key fields; values converted as writes to the key
+    // fields would convert them. True and on the first matching row; false and the row stays.
+    bool findKey(const QStringList& values);
+    // Range on the leading key fields: exactly the rows whose first values.size() key fields equal
+    // values. A different range moves to its first row; the same range again leaves the row.
+    void setRange(const QStringList& values);
+    // Shows the whole table again, on the same row.
+    void cancelRange();
+    bool hasRange() const;
+
+    // Edit does nothing in edit or insert state and starts a new row on an empty table.
+    void edit();
+    // A new row (insert: at the current position; append: after the last). Stored only when posted.
+    void insert();
+    void append();
+    // Stores the row in one transaction; fails with "Dataset not in edit or insert mode" outside
+    // edit or insert, with EDBEngineError on a key violation (nothing written).
+    void post();
+    // Drops the pending edit.
+    void cancel();
+    // Deletes the current row and moves to the next (or the previous at the end).
+    void deleteRecord();
+    // Ends the pending edit by the rule above. Does nothing in browse state.
+    void checkBrowseMode();
+
+    Bookmark bookmark() const;
+    // Moves to the row of the bookmark; EDatabaseError "Record not found" when it is gone.
+    void gotoBookmark(const Bookmark& bookmark);
+
+    // The data sources bound to this table (registered by DataSource::setDataSet).
+    const std::vector<DataSource*>& dataSources() const { return m_dataSources; }
+
+private:
+    friend class Field;
+    friend class DataSource;
+    friend class LookupCursor;
+
+    // Implementation hooks (defined in table.cpp).
+    void checkActive() const;
+    void checkWritable() const;
+    const QVariant& value(int index) const;
+    void setValue(Field& field, QVariant value);
+    void notifyDataChanged(Field* field);
+    void notifyStateChanged();
+    void updateRecord();
+
+    QString m_databaseName;
+    QString m_tableName;
+    bool m_readOnly = false;
+    State m_state = State::Inactive;
+    bool m_modified = false;
+    bool m_bof = true;
+    bool m_eof = true;
+    std::vector<std::unique_ptr<Field>> m_fields;
+    std::vector<DataSource*> m_dataSources;
+    std::unique_ptr<TableStorage> m_storage;
+};
+
+} // namespace db

@@ -7,6 +7,8 @@
 
 #include <ostream>
 
+inline void PrintTo(const QString& s, std::ostream* os) { *os << "\"" << s.toStdString() << "\""; }
+
 namespace richtext {
 
 inline QString visible(QString text) {

@@ -28,8 +28,12 @@ constexpr int RightIndentProperty = QTextFormat::UserProperty + 0x103;
 const QString DefaultFontName = QStringLiteral("Arial");
 constexpr double DefaultFontSize = 10;
 
-double twipsToPixels(int twips, double dpi) { return twips * dpi / TwipsPerInch; }
-int pixelsToTwips(double pixels, double dpi) { return qRound(pixels * TwipsPerInch / dpi); }
+double twipsToPixels(int twips, double dpi) {
+    return twips * dpi / TwipsPerInch;
+}
+int pixelsToTwips(double pixels, double dpi) {
+    return qRound(pixels * TwipsPerInch / dpi);
+}
 
 // Every character's font name and size written out in its own format, the document's default font
 // filled in where it has none, and the name also under the property that Qt's ODF writer reads.
@@ -91,9 +95,13 @@ RichTextEditor::RichTextEditor(QWidget* parent)
 
 RichTextEditor::~RichTextEditor() = default;
 
-QTextDocument* RichTextEditor::document() const { return m_edit->document(); }
+QTextDocument* RichTextEditor::document() const {
+    return m_edit->document();
+}
 
-double RichTextEditor::dpi() const { return m_edit->logicalDpiX(); }
+double RichTextEditor::dpi() const {
+    return m_edit->logicalDpiX();
+}
 
 void RichTextEditor::clear() {
     m_found = QTextCursor();
@@ -111,9 +119,15 @@ void RichTextEditor::clear() {
     m_fileName.clear();
 }
 
-void RichTextEditor::setFontName(const QString& name) { m_fontName = name; }
-void RichTextEditor::setFontSize(double points) { m_fontSize = points; }
-void RichTextEditor::setFontStyle(FontStyles style) { m_fontStyle = style; }
+void RichTextEditor::setFontName(const QString& name) {
+    m_fontName = name;
+}
+void RichTextEditor::setFontSize(double points) {
+    m_fontSize = points;
+}
+void RichTextEditor::setFontStyle(FontStyles style) {
+    m_fontStyle = style;
+}
 
 void RichTextEditor::setWritingFont(const QString& name, double points, FontStyles style) {
     m_fontName = name;
@@ -280,7 +294,9 @@ void RichTextEditor::replaceFound(const QString& text) {
     m_edit->setTextCursor(cursor);
 }
 
-QList<Paragraph> RichTextEditor::model() const { return documentModel(*document(), dpi()); }
+QList<Paragraph> RichTextEditor::model() const {
+    return documentModel(*document(), dpi());
+}
 
 // --- Tool-bar commands ---
 
@@ -331,7 +347,8 @@ bool RichTextEditor::saveAs(const QString& path) {
         return false;
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(buffer.data()) != buffer.data().size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(buffer.data()) != buffer.data().size() ||
+        !file.commit()) {
         showError(tr("Cannot save \"%1\": %2").arg(path, file.errorString()));
         return false;
     }

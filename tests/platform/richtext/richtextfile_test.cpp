@@ -53,7 +53,8 @@ protected:
                                    ++asked;
                                    return answer;
                                },
-                               {}, [this](QWidget*, const QString& text) { errors.append(text); }});
+                               {},
+                               [this](QWidget*, const QString& text) { errors.append(text); }});
         buildSample(editor);
     }
     testsupport::TempDir dir;
@@ -69,9 +70,14 @@ TEST_F(RichTextFile, EndingChoosesTheFormat) {
         const char* name;
         QByteArray starts; // empty: the whole file is the plain text
     } cases[] = {
-        {"doc.odt", "PK\x03\x04"},     {"doc.ODT", "PK\x03\x04"},
-        {"doc.html", "<!DOCTYPE HTML"}, {"doc.htm", "<!DOCTYPE HTML"}, {"doc.Html", "<!DOCTYPE HTML"},
-        {"doc.txt", {}},               {"doc.rtf", {}},               {"doc", {}},
+        {"doc.odt", "PK\x03\x04"},
+        {"doc.ODT", "PK\x03\x04"},
+        {"doc.html", "<!DOCTYPE HTML"},
+        {"doc.htm", "<!DOCTYPE HTML"},
+        {"doc.Html", "<!DOCTYPE HTML"},
+        {"doc.txt", {}},
+        {"doc.rtf", {}},
+        {"doc", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -108,12 +114,14 @@ struct OdfParagraph {
     bool operator==(const OdfParagraph&) const = default;
 };
 void PrintTo(const OdfSpan& s, std::ostream* os) {
-    *os << "[\"" << visible(s.text).toStdString() << "\" " << s.family.toStdString() << " " << s.size.toStdString()
-        << " " << s.weight.toStdString() << " " << s.fontStyle.toStdString() << " " << s.underline.toStdString() << "]";
+    *os << "[\"" << visible(s.text).toStdString() << "\" " << s.family.toStdString() << " "
+        << s.size.toStdString() << " " << s.weight.toStdString() << " " << s.fontStyle.toStdString() << " "
+        << s.underline.toStdString() << "]";
 }
 void PrintTo(const OdfParagraph& p, std::ostream* os) {
     *os << "\n  {\"" << visible(p.text).toStdString() << "\" " << p.align.toStdString() << " "
-        << p.marginLeft.toStdString() << "/" << p.marginRight.toStdString() << "/" << p.textIndent.toStdString();
+        << p.marginLeft.toStdString() << "/" << p.marginRight.toStdString() << "/"
+        << p.textIndent.toStdString();
     for (const OdfSpan& s : p.spans)
         PrintTo(s, os);
     *os << "}";
@@ -125,7 +133,9 @@ QList<OdfParagraph> parseContent(const QByteArray& xml) {
     QXmlStreamReader r(xml);
     QString styleName;
     OdfSpan* span = nullptr;
-    auto attr = [](const QXmlStreamAttributes& a, const char* name) { return a.value(QLatin1String(name)).toString(); };
+    auto attr = [](const QXmlStreamAttributes& a, const char* name) {
+        return a.value(QLatin1String(name)).toString();
+    };
     auto append = [&](const QString& text) {
         if (paragraphs.isEmpty())
             return;
@@ -143,12 +153,19 @@ QList<OdfParagraph> parseContent(const QByteArray& xml) {
                 styles.insert(styleName, r.attributes());
             else if (name == u"text:p") {
                 const QXmlStreamAttributes a = styles.value(attr(r.attributes(), "text:style-name"));
-                paragraphs.append({{}, attr(a, "fo:text-align"), attr(a, "fo:margin-left"), attr(a, "fo:margin-right"),
-                                   attr(a, "fo:text-indent"), {}});
+                paragraphs.append({{},
+                                   attr(a, "fo:text-align"),
+                                   attr(a, "fo:margin-left"),
+                                   attr(a, "fo:margin-right"),
+                                   attr(a, "fo:text-indent"),
+                                   {}});
             } else if (name == u"text:span") {
                 const QXmlStreamAttributes a = styles.value(attr(r.attributes(), "text:style-name"));
-                paragraphs.last().spans.append({{}, attr(a, "fo:font-family"), attr(a, "fo:font-size"),
-                                                attr(a, "fo:font-weight"), attr(a, "fo:font-style"),
+                paragraphs.last().spans.append({{},
+                                                attr(a, "fo:font-family"),
+                                                attr(a, "fo:font-size"),
+                                                attr(a, "fo:font-weight"),
+                                                attr(a, "fo:font-style"),
                                                 attr(a, "style:text-underline-style")});
                 span = &paragraphs.last().spans.last();
             } else if (name == u"text:line-break") {

@@ -31,7 +31,8 @@ protected:
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||
             QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
             GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
-        editor.setDialogHooks({{}, [this](QDialog& d) { return answer(d); },
+        editor.setDialogHooks({{},
+                               [this](QDialog& d) { return answer(d); },
                                [this](QWidget*, const QString& text) { errors.append(text); }});
     }
 
@@ -54,11 +55,13 @@ protected:
     }
 
     int pages() {
-        const QRegularExpressionMatch m =
-            QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run(QStringLiteral("pdfinfo"), {pdf}));
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                                              .match(run(QStringLiteral("pdfinfo"), {pdf}));
         return m.hasMatch() ? m.captured(1).toInt() : 0;
     }
-    QString text() { return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}); }
+    QString text() {
+        return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    }
 
     testsupport::TempDir dir;
     QString pdf = dir.file(QStringLiteral("out.pdf"));
@@ -111,8 +114,9 @@ TEST_F(RichTextPrint, PageSetUpHoldsForLaterPrinting) {
     editor.printSetup();
     editor.print();
     EXPECT_EQ(shown, (QStringList{QStringLiteral("QPageSetupDialog"), QStringLiteral("QPrintDialog")}));
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)"))
-                                          .match(run(QStringLiteral("pdfinfo"), {pdf}));
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)"))
+            .match(run(QStringLiteral("pdfinfo"), {pdf}));
     ASSERT_TRUE(m.hasMatch());
     EXPECT_GT(m.captured(1).toDouble(), m.captured(2).toDouble()); // wider than high
     EXPECT_TRUE(text().contains(QLatin1String("landscape")));

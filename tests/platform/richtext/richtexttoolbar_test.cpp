@@ -31,7 +31,8 @@ constexpr FontStyles Regular{};
 class RichTextToolBarTest : public ::testing::Test {
 protected:
     RichTextToolBarTest() {
-        editor.setDialogHooks({{}, [this](QDialog& d) {
+        editor.setDialogHooks({{},
+                               [this](QDialog& d) {
                                    auto* find = qobject_cast<FindDialog*>(&d);
                                    EXPECT_NE(find, nullptr) << d.metaObject()->className();
                                    if (find && onFind)
@@ -63,12 +64,14 @@ TEST_F(RichTextToolBarTest, IconsCarryTheirHintsAsToolTips) {
         const char* key;
         const char* hint;
     } cases[] = {
-        {"WPI_Bold", "Bold"},       {"WPI_Italic", "Italic"},     {"WPI_Underline", "Under"},
-        {"WPI_Left", "Left"},       {"WPI_Right", "Right"},       {"WPI_Justified", "Justified"},
-        {"WPI_Center", "Center"},   {"WPI_Save", "Save"},         {"WPI_Print", "Print"},
-        {"WPI_PrintSetup", "PrintSetup"}, {"WPI_Copy", "Copy"},   {"WPI_Cut", "Cut"},
-        {"WPI_Paste", "Paste"},     {"WPI_SelectAll", "SelAll"},  {"WPI_Find", "Find"},
-        {"WPI_Replace", "Replace"},
+        {"WPI_Bold", "Bold"},       {"WPI_Italic", "Italic"},
+        {"WPI_Underline", "Under"}, {"WPI_Left", "Left"},
+        {"WPI_Right", "Right"},     {"WPI_Justified", "Justified"},
+        {"WPI_Center", "Center"},   {"WPI_Save", "Save"},
+        {"WPI_Print", "Print"},     {"WPI_PrintSetup", "PrintSetup"},
+        {"WPI_Copy", "Copy"},       {"WPI_Cut", "Cut"},
+        {"WPI_Paste", "Paste"},     {"WPI_SelectAll", "SelAll"},
+        {"WPI_Find", "Find"},       {"WPI_Replace", "Replace"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -106,7 +109,8 @@ TEST_F(RichTextToolBarTest, StyleIconsChangeTheSelectionOnly) {
     EXPECT_TRUE(bar.action(QStringLiteral("WPI_Bold"))->isChecked());
     trigger("WPI_Italic");
     trigger("WPI_Underline");
-    EXPECT_EQ(editor.model().first().runs.last().style, FontStyle::Bold | FontStyle::Italic | FontStyle::Underline);
+    EXPECT_EQ(editor.model().first().runs.last().style,
+              FontStyle::Bold | FontStyle::Italic | FontStyle::Underline);
     trigger("WPI_Bold"); // pressed again: off
     EXPECT_EQ(editor.model().first().runs.last().style, FontStyle::Italic | FontStyle::Underline);
 }
@@ -175,7 +179,8 @@ TEST_F(RichTextToolBarTest, FontListsAndStyleListChangeTheSelection) {
     emit bar.fontNameList()->textActivated(TNR);
     emit bar.fontSizeList()->textActivated(QStringLiteral("14"));
     EXPECT_EQ(editor.model().first().runs,
-              (QList<richtext::Run>{{"a", "Arial", 10, Regular}, {"b", TNR, 14, Regular}, {"c", "Arial", 10, Regular}}));
+              (QList<richtext::Run>{
+                  {"a", "Arial", 10, Regular}, {"b", TNR, 14, Regular}, {"c", "Arial", 10, Regular}}));
 
     moveTo(5); // inside "def"
     bar.styleList()->setCurrentIndex(1);
@@ -262,7 +267,8 @@ TEST_F(RichTextToolBarTest, SaveIconAsksThroughTheHook) {
                                ++asked;
                                return QString();
                            },
-                           {}, {}});
+                           {},
+                           {}});
     trigger("WPI_Save");
     trigger("WPI_Save");
     EXPECT_EQ(asked, 2); // cancelled, so still no file name

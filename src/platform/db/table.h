@@ -118,6 +118,28 @@ private:
     void notifyDataChanged(Field* field);
     void notifyStateChanged();
     void updateRecord();
+    // The key values of a search or range in their stored form, converted by the key fields.
+    QVariantList storedKeyValues(const QStringList& values) const;
+    QVariantList storedRecord() const;
+    void loadRow(const QVariantList& storedRow);
+    void clearRow();
+    void setState(State state);
+    void moveFirst();
+    void postRow();
+    void dropEdit();
+    void closeStorage();
+
+    QString m_path; // the open table file
+    std::vector<Field*> m_keyFields;
+    int m_persistentFields = 0; // m_fields beyond these were created by open
+    QVariantList m_record;      // buffer values, one per field
+    QVariantList m_savedRecord; // the row as it was before edit or insert, for cancel
+    bool m_savedBof = true;
+    bool m_savedEof = true;
+    Bookmark m_key;             // stored key of the current row
+    bool m_hasRow = false;      // the cursor is on a stored row
+    bool m_hasRange = false;
+    QVariantList m_range;       // stored values of the range's leading key fields
 
     QString m_databaseName;
     QString m_tableName;

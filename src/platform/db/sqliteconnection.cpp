@@ -1,0 +1,240 @@
+#include "platform/db/sqliteconnection.h"
+
+#include "platform/db/errors.h"
+#include "platform/db/faultcounter.h"
+#include "platform/db/textcodec.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+#include <sqlite3.h>
+
+namespace db {
+
+namespace {
+
+// A busy file (another process committing) is waited for this long, then reported.
+constexpr int kBusyTimeoutMs = 3000;
+
+[[noreturn]] void notATableFile(const QString& path, const QString& why = {}) {
+    QString m = QStringLiteral("Not a table file: ") + path;
+    if (!why.isEmpty())
+        m += QStringLiteral(" (") + why + QLatin1Char(')');
+    throw EDBEngineError(m);
+}
+
+struct ResetOnExit {
+    sqlite3_stmt* statement;
+    ~ResetOnExit() { sqlite3_reset(statement); }
+};
+
+} // namespace
+
+SqliteConnection::SqliteConnection(const QString& path, bool readOnly) : m_path(path) {
+    checkFile(readOnly);
+    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const int code = m_db ? sqlite3_extended_errcode(m_db) : rc;
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        throw EDBEngineError(QStringLiteral("Cannot open table: %1 (%2)").arg(path, QString::fromUtf8(sqlite3_errstr(code))));
+    }
+    sqlite3_extended_result_codes(m_db, 1);
+    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+    try {
+        if (readOnly) {
+            if (exec("PRAGMA query_only=1") != SQLITE_OK)
+                fail("Cannot open table", sqlite3_extended_errcode(m_db));
+        }
+        readSchema();
+        if (!readOnly) {
+            // Rollback journal, fully synced: safe on network folders and across a killed process.
+            int rc2 = exec("PRAGMA journal_mode=DELETE");
+            if (rc2 == SQLITE_OK)
+                rc2 = exec("PRAGMA synchronous=FULL");
+            if (rc2 != SQLITE_OK)
+                fail("Cannot open table", rc2);
+        }
+    } catch (...) {
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        throw;
+    }
+}
+
+SqliteConnection::~SqliteConnection() {
+    for (sqlite3_stmt* s : m_statements)
+        sqlite3_finalize(s);
+    sqlite3_close(m_db);
+}
+
+// Checks the file before SQLite sees it: SQLite would take a zero-byte file for an empty database,
+// and it reads a truncated one until it stumbles on a missing page.
+void SqliteConnection::checkFile(bool readOnly) {
+    const QFileInfo info(m_path);
+    if (!info.isFile())
+        notATableFile(m_path);
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EDBEngineError(QStringLiteral("Cannot read table: %1 (%2)").arg(m_path, file.errorString()));
+    const QByteArray header = file.read(100);
+    if (header.isEmpty())
+        notATableFile(m_path, QStringLiteral("empty file"));
+    if (header.size() < 100 || !header.startsWith(QByteArray("SQLite format 3\0", 16)))
+        notATableFile(m_path);
+    const auto* h = reinterpret_cast<const uchar*>(header.constData());
+    if (readOnly && (h[18] == 2 || h[19] == 2))
+        notATableFile(m_path, QStringLiteral("write-ahead log mode cannot be read read-only"));
+    // The page count in the header is valid when its change counter matches the one at offset 92.
+    const quint32 pageSize = qFromBigEndian<quint16>(h + 16) == 1 ? 65536u : qFromBigEndian<quint16>(h + 16);
+    const quint32 pages = qFromBigEndian<quint32>(h + 28);
+    const bool pagesValid = qFromBigEndian<quint32>(h + 24) == qFromBigEndian<quint32>(h + 92) && pages != 0;
+    const bool hotJournal = QFileInfo::exists(m_path + QStringLiteral("-journal"));
+    if (pagesValid && !hotJournal && quint64(info.size()) < quint64(pageSize) * pages)
+        notATableFile(m_path, QStringLiteral("the file is truncated"));
+}
+
+void SqliteConnection::readSchema() {
+    const QString base = QFileInfo(m_path).completeBaseName();
+    auto schemaError = [&](int rc) {
+        const int primary = rc & 0xFF;
+        if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_IOERR ||
+            primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM)
+            fail("Cannot read table", rc);
+        notATableFile(m_path, QString::fromUtf8(sqlite3_errstr(rc)));
+    };
+    {
+        sqlite3_stmt* s = prepare("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
+        if (!s)
+            schemaError(sqlite3_extended_errcode(m_db));
+        ResetOnExit reset{s};
+        bind(s, 1, base);
+        const int rc = step(s);
+        if (rc == SQLITE_DONE)
+            notATableFile(m_path, QStringLiteral("it holds no table %1").arg(base));
+        if (rc != SQLITE_ROW)
+            schemaError(rc);
+        m_tableName = column(s, 0, FieldType::Text).toString();
+    }
+    sqlite3_stmt* s = prepare("SELECT name, type, pk FROM pragma_table_info(?1) ORDER BY cid");
+    if (!s)
+        schemaError(sqlite3_extended_errcode(m_db));
+    ResetOnExit reset{s};
+    bind(s, 1, m_tableName);
+    QList<QPair<int, int>> keys; // (pk position, column)
+    int rc;
+    while ((rc = step(s)) == SQLITE_ROW) {
+        Column c;
+        c.def.name = column(s, 0, FieldType::Text).toString();
+        const QString declared = column(s, 1, FieldType::Text).toString();
+        if (!parseDeclaredType(declared, &c.def.type, &c.def.size))
+            notATableFile(m_path, QStringLiteral("column '%1' has the unknown type '%2'").arg(c.def.name, declared));
+        const int pk = sqlite3_column_int(s, 2);
+        if (pk > 0)
+            keys.append({pk, int(m_columns.size())});
+        m_columns.append(c);
+    }
+    if (rc != SQLITE_DONE)
+        schemaError(rc);
+    if (keys.isEmpty())
+        notATableFile(m_path, QStringLiteral("table %1 has no key").arg(m_tableName));
+    std::sort(keys.begin(), keys.end());
+    for (const auto& [pos, col] : keys) {
+        m_columns[col].keyPosition = int(m_keyColumns.size());
+        m_keyColumns.append(col);
+    }
+}
+
+int SqliteConnection::columnIndex(const QString& name) const {
+    for (int i = 0; i < m_columns.size(); ++i)
+        if (m_columns[i].def.name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+sqlite3_stmt* SqliteConnection::prepare(const QByteArray& sql) {
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v3(m_db, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &s, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(s);
+        return nullptr;
+    }
+    m_statements.append(s);
+    return s;
+}
+
+int SqliteConnection::step(sqlite3_stmt* statement) {
+    if (faultinjection::nextCallFails())
+        return SQLITE_IOERR;
+    return sqlite3_step(statement);
+}
+
+int SqliteConnection::exec(const char* sql) {
+    if (faultinjection::nextCallFails())
+        return SQLITE_IOERR;
+    const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr);
+    return rc == SQLITE_OK ? rc : sqlite3_extended_errcode(m_db);
+}
+
+void SqliteConnection::bind(sqlite3_stmt* statement, int index, const QVariant& stored) {
+    switch (stored.typeId()) {
+    case QMetaType::UnknownType:
+        sqlite3_bind_null(statement, index);
+        break;
+    case QMetaType::QString: {
+        const QByteArray utf8 = textcodec::encode(stored.toString());
+        sqlite3_bind_text64(statement, index, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+        break;
+    }
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = stored.toByteArray();
+        // A non-null pointer: an empty blob, not NULL.
+        sqlite3_bind_blob64(statement, index, bytes.isEmpty() ? "" : bytes.constData(), sqlite3_uint64(bytes.size()),
+                            SQLITE_TRANSIENT);
+        break;
+    }
+    case QMetaType::Double:
+        sqlite3_bind_double(statement, index, stored.toDouble());
+        break;
+    default:
+        if (stored.isNull())
+            sqlite3_bind_null(statement, index);
+        else
+            sqlite3_bind_int64(statement, index, stored.toLongLong());
+        break;
+    }
+}
+
+QVariant SqliteConnection::column(sqlite3_stmt* statement, int index, FieldType type) {
+    if (sqlite3_column_type(statement, index) == SQLITE_NULL)
+        return {};
+    switch (type) {
+    case FieldType::Text:
+    case FieldType::Date: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+        return textcodec::decode(text, sqlite3_column_bytes(statement, index));
+    }
+    case FieldType::Memo: {
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(statement, index));
+        return QByteArray(data ? data : "", sqlite3_column_bytes(statement, index));
+    }
+    case FieldType::SmallInt:
+        return qint64(sqlite3_column_int64(statement, index));
+    case FieldType::Float:
+    case FieldType::Currency:
+        return sqlite3_column_double(statement, index);
+    }
+    return {};
+}
+
+void SqliteConnection::fail(const char* what, int rc) const {
+    throw EDBEngineError(QStringLiteral("%1: %2 (%3)").arg(QLatin1String(what), m_path, QString::fromUtf8(sqlite3_errstr(rc))));
+}
+
+QString SqliteConnection::quoted(const QString& identifier) {
+    QString q = identifier;
+    q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+} // namespace db

@@ -1,0 +1,170 @@
+#include "platform/db/storedvalue.h"
+
+#include "platform/db/errors.h"
+#include "platform/db/textcodec.h"
+
+#include <QLocale>
+#include <cmath>
+#include <limits>
+
+namespace db::storedvalue {
+
+namespace {
+
+constexpr const char* kDateFormat = "yyyy-MM-dd";
+
+
+QString formatFloat(double v) { return QString::number(v, 'g', QLocale::FloatingPointShortest); }
+
+[[noreturn]] void rangeError(const FieldDef& def, double value, int min, int max) {
+    throw EDatabaseError(QString::asprintf(msg::kRange, value, def.name.toUtf8().constData(), double(min),
+                                           double(max)));
+}
+
+double parseFloat(const QString& text) {
+    const QString t = text.trimmed();
+    bool ok = false;
+    double v = QLocale::c().toDouble(t, &ok);
+    if (!ok)
+        v = QLocale().toDouble(t, &ok);
+    if (!ok || !std::isfinite(v))
+        throw sys::EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    return v;
+}
+
+} // namespace
+
+QVariant toStored(FieldType type, bool key, const QVariant& value) {
+    if (value.isNull()) {
+        if (!key)
+            return {};
+        switch (type) {
+        case FieldType::Text:
+        case FieldType::Date:
+            return QString(QLatin1String(""));
+        case FieldType::Memo:
+            return QByteArray("");
+        case FieldType::SmallInt:
+            return kBlankSmallIntKey;
+        case FieldType::Float:
+        case FieldType::Currency:
+            return -std::numeric_limits<double>::infinity();
+        }
+    }
+    switch (type) {
+    case FieldType::Text:
+        return value.toString();
+    case FieldType::Memo:
+        return textcodec::encode(value.toString());
+    case FieldType::SmallInt:
+        return qint64(value.toInt());
+    case FieldType::Float:
+    case FieldType::Currency:
+        return value.toDouble();
+    case FieldType::Date:
+        return value.toDate().toString(QLatin1String(kDateFormat));
+    }
+    return {};
+}
+
+QVariant fromStored(FieldType type, const QVariant& stored) {
+    if (stored.isNull())
+        return {};
+    switch (type) {
+    case FieldType::Text: {
+        QString s = stored.toString();
+        return s.isEmpty() ? QVariant() : QVariant(s);
+    }
+    case FieldType::Memo: {
+        const QByteArray b = stored.toByteArray();
+        return b.isEmpty() ? QVariant() : QVariant(textcodec::decode(b.constData(), b.size()));
+    }
+    case FieldType::SmallInt: {
+        const qint64 v = stored.toLongLong();
+        if (v == kBlankSmallIntKey)
+            return {};
+        return int(v);
+    }
+    case FieldType::Float:
+    case FieldType::Currency: {
+        const double v = stored.toDouble();
+        if (std::isinf(v) && v < 0)
+            return {};
+        return v;
+    }
+    case FieldType::Date: {
+        const QDate d = QDate::fromString(stored.toString(), QLatin1String(kDateFormat));
+        return d.isValid() ? QVariant(d) : QVariant();
+    }
+    }
+    return {};
+}
+
+QVariant fromInteger(const FieldDef& def, int min, int max, double value) {
+    if (!(value >= min && value <= max))
+        rangeError(def, value, min, max);
+    return int(value);
+}
+
+QVariant fromText(const FieldDef& def, int min, int max, const QString& text) {
+    if (text.isEmpty())
+        return {};
+    switch (def.type) {
+    case FieldType::Text: {
+        const QString cut = def.size > 0 ? textcodec::cut(text, def.size) : text;
+        return cut.isEmpty() ? QVariant() : QVariant(cut);
+    }
+    case FieldType::Memo:
+        return text;
+    case FieldType::SmallInt: {
+        bool ok = false;
+        const qlonglong v = text.trimmed().toLongLong(&ok);
+        if (!ok)
+            throw sys::EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        return fromInteger(def, min, max, double(v));
+    }
+    case FieldType::Float:
+    case FieldType::Currency:
+        return parseFloat(text);
+    case FieldType::Date: {
+        const QString t = text.trimmed();
+        QDate d = QDate::fromString(t, QLatin1String(kDateFormat));
+        if (!d.isValid())
+            d = QLocale().toDate(t, QLocale::ShortFormat);
+        if (!d.isValid())
+            throw sys::EConvertError(QStringLiteral("'%1' is not a valid date").arg(text));
+        return d;
+    }
+    }
+    return {};
+}
+
+QVariant keyFromText(const FieldDef& def, int min, int max, const QString& text) {
+    return toStored(def.type, true, fromText(def, min, max, text));
+}
+
+QString asString(FieldType type, const QVariant& value) {
+    if (value.isNull())
+        return QString(QLatin1String(""));
+    switch (type) {
+    case FieldType::Text:
+    case FieldType::Memo:
+        return value.toString();
+    case FieldType::SmallInt:
+        return QString::number(value.toInt());
+    case FieldType::Float:
+    case FieldType::Currency:
+        return formatFloat(value.toDouble());
+    case FieldType::Date:
+        return value.toDate().toString(QLatin1String(kDateFormat));
+    }
+    return {};
+}
+
+QString displayText(FieldType type, const QVariant& value) {
+    if (type == FieldType::Currency && !value.isNull())
+        return QLocale().toCurrencyString(value.toDouble());
+    return asString(type, value);
+}
+
+} // namespace db::storedvalue

@@ -1,0 +1,36 @@
+#pragma once
+// Values of a row in their two forms. The record buffer holds a field's value as QVariant: null
+// for empty, else QString (text, memo), int (small integer), double (float, currency) or QDate.
+// The stored form is what goes to and comes from SQLite: QString (text, date as yyyy-MM-dd),
+// QByteArray (memo, bound as a blob so that no numeric affinity can change its text), qint64
+// (small integer) and double (float, currency); a null QVariant is SQL NULL.
+//
+// Key columns never hold NULL, since a row-value comparison with NULL skips rows. An empty key value
+// is stored in a form that sorts before every other value of its column and equals itself:
+//   text, date, memo: the empty text ''
+//   small integer:    -32769, one below the 16-bit range (a number, so it sorts before all numbers)
+//   float, currency:  -infinity
+
+#include "platform/db/field.h"
+
+#include <QVariant>
+
+namespace db::storedvalue {
+
+inline constexpr qint64 kBlankSmallIntKey = -32769;
+
+QVariant toStored(FieldType type, bool key, const QVariant& value);
+QVariant fromStored(FieldType type, const QVariant& stored);
+
+// The buffer value of a text written to a field of def with the limits min..max: cut to size,
+// read as a number (sys::EConvertError) and range-checked (EDatabaseError); "" gives null.
+QVariant fromText(const FieldDef& def, int min, int max, const QString& text);
+// A search value for a key field: converted as a write would convert it, in stored form.
+QVariant keyFromText(const FieldDef& def, int min, int max, const QString& text);
+// A number written to a small-integer field, range-checked.
+QVariant fromInteger(const FieldDef& def, int min, int max, double value);
+
+QString asString(FieldType type, const QVariant& value);
+QString displayText(FieldType type, const QVariant& value);
+
+} // namespace db::storedvalue

@@ -1,0 +1,269 @@
+#include "platform/db/tablestorage.h"
+
+#include "platform/db/errors.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+
+namespace db {
+
+namespace {
+
+struct ResetOnExit {
+    sqlite3_stmt* statement;
+    ~ResetOnExit() { sqlite3_reset(statement); }
+};
+
+} // namespace
+
+TableStorage::TableStorage(const QString& path, bool readOnly) : m_connection(path, readOnly) {}
+
+void TableStorage::setSelect(const QList<int>& columns) {
+    m_select = columns;
+    m_keyInSelect.clear();
+    for (int key : m_connection.keyColumns()) {
+        const qsizetype at = columns.indexOf(key);
+        Q_ASSERT(at >= 0);
+        m_keyInSelect.append(int(at));
+    }
+    QStringList names;
+    for (int c : columns)
+        names << SqliteConnection::quoted(m_connection.columns()[c].def.name);
+    m_columnList = names.join(QLatin1Char(','));
+    m_statements.clear(); // the old ones stay owned by the connection
+}
+
+QVariantList TableStorage::keyOf(const Row& row) const {
+    QVariantList key;
+    for (int at : m_keyInSelect)
+        key.append(row[at]);
+    return key;
+}
+
+// Parameters: the range values ?1..?R, then the key or prefix values, then the limit.
+QByteArray TableStorage::sql(Op op, int rangeCount, int prefixCount) const {
+    const auto& cols = m_connection.columns();
+    const auto& keys = m_connection.keyColumns();
+    const QString table = SqliteConnection::quoted(m_connection.tableName());
+    auto keyName = [&](int i) { return SqliteConnection::quoted(cols[keys[i]].def.name); };
+    int param = 0;
+    QStringList where;
+    for (int i = 0; i < rangeCount; ++i)
+        where << QStringLiteral("%1 = ?%2").arg(keyName(i)).arg(++param);
+    auto equalKeys = [&](int n) {
+        for (int i = 0; i < n; ++i)
+            where << QStringLiteral("%1 = ?%2").arg(keyName(i)).arg(++param);
+    };
+    auto compareKeys = [&](int n, const char* op) {
+        QStringList l, r;
+        for (int i = 0; i < n; ++i) {
+            l << keyName(i);
+            r << QStringLiteral("?%1").arg(++param);
+        }
+        where << QStringLiteral("(%1) %2 (%3)").arg(l.join(QLatin1Char(',')), QLatin1String(op), r.join(QLatin1Char(',')));
+    };
+    QStringList ascending, descending;
+    for (int i = 0; i < keys.size(); ++i) {
+        ascending << keyName(i);
+        descending << keyName(i) + QStringLiteral(" DESC");
+    }
+    const int nkeys = int(keys.size());
+    bool desc = false;
+    switch (op) {
+    case First:
+        break;
+    case Last:
+        desc = true;
+        break;
+    case After:
+        compareKeys(nkeys, ">");
+        break;
+    case Before:
+        compareKeys(nkeys, "<");
+        desc = true;
+        break;
+    case From:
+        compareKeys(prefixCount, ">=");
+        break;
+    case Find:
+        equalKeys(prefixCount);
+        break;
+    case Seek:
+        equalKeys(nkeys);
+        break;
+    case Insert: {
+        QStringList params;
+        for (int i = 0; i < m_select.size(); ++i)
+            params << QStringLiteral("?%1").arg(i + 1);
+        return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, m_columnList, params.join(QLatin1Char(','))).toUtf8();
+    }
+    case Update: {
+        QStringList sets;
+        for (int i = 0; i < m_select.size(); ++i)
+            sets << QStringLiteral("%1 = ?%2").arg(SqliteConnection::quoted(cols[m_select[i]].def.name)).arg(++param);
+        equalKeys(nkeys);
+        return QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, sets.join(QLatin1Char(',')), where.join(QStringLiteral(" AND "))).toUtf8();
+    }
+    case Delete:
+        equalKeys(nkeys);
+        return QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, where.join(QStringLiteral(" AND "))).toUtf8();
+    }
+    QString s = QStringLiteral("SELECT %1 FROM %2").arg(m_columnList, table);
+    if (!where.isEmpty())
+        s += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    s += QStringLiteral(" ORDER BY ") + (desc ? descending : ascending).join(QLatin1Char(','));
+    s += QStringLiteral(" LIMIT ?%1").arg(++param);
+    return s.toUtf8();
+}
+
+sqlite3_stmt* TableStorage::statement(Op op, int rangeCount, int prefixCount) {
+    const int id = (op << 16) | (rangeCount << 8) | prefixCount;
+    auto it = m_statements.constFind(id);
+    if (it != m_statements.constEnd())
+        return *it;
+    sqlite3_stmt* s = m_connection.prepare(sql(op, rangeCount, prefixCount));
+    if (!s)
+        m_connection.fail("Cannot read table", sqlite3_extended_errcode(m_connection.handle()));
+    m_statements.insert(id, s);
+    return s;
+}
+
+QList<TableStorage::Row> TableStorage::read(sqlite3_stmt* s, int limit, bool reverse) {
+    ResetOnExit reset{s};
+    sqlite3_bind_int(s, sqlite3_bind_parameter_count(s), limit);
+    const auto& cols = m_connection.columns();
+    QList<Row> rows;
+    int rc;
+    while ((rc = SqliteConnection::step(s)) == SQLITE_ROW) {
+        Row row;
+        row.reserve(m_select.size());
+        for (int i = 0; i < m_select.size(); ++i)
+            row.append(SqliteConnection::column(s, i, cols[m_select[i]].def.type));
+        rows.append(std::move(row));
+    }
+    if (rc != SQLITE_DONE)
+        m_connection.fail("Cannot read table", rc);
+    if (reverse)
+        std::reverse(rows.begin(), rows.end());
+    return rows;
+}
+
+namespace {
+int bindAll(sqlite3_stmt* s, int from, const QVariantList& values) {
+    for (const QVariant& v : values)
+        SqliteConnection::bind(s, ++from, v);
+    return from;
+}
+} // namespace
+
+QList<TableStorage::Row> TableStorage::first(const QVariantList& range, int limit) {
+    sqlite3_stmt* s = statement(First, int(range.size()), 0);
+    bindAll(s, 0, range);
+    return read(s, limit, false);
+}
+
+QList<TableStorage::Row> TableStorage::last(const QVariantList& range, int limit) {
+    sqlite3_stmt* s = statement(Last, int(range.size()), 0);
+    bindAll(s, 0, range);
+    return read(s, limit, true);
+}
+
+QList<TableStorage::Row> TableStorage::after(const QVariantList& range, const QVariantList& key, int limit) {
+    sqlite3_stmt* s = statement(After, int(range.size()), 0);
+    bindAll(s, bindAll(s, 0, range), key);
+    return read(s, limit, false);
+}
+
+QList<TableStorage::Row> TableStorage::before(const QVariantList& range, const QVariantList& key, int limit) {
+    sqlite3_stmt* s = statement(Before, int(range.size()), 0);
+    bindAll(s, bindAll(s, 0, range), key);
+    return read(s, limit, true);
+}
+
+QList<TableStorage::Row> TableStorage::from(const QVariantList& prefix, int limit) {
+    if (prefix.isEmpty())
+        return first({}, limit);
+    sqlite3_stmt* s = statement(From, 0, int(prefix.size()));
+    bindAll(s, 0, prefix);
+    return read(s, limit, false);
+}
+
+bool TableStorage::find(const QVariantList& range, const QVariantList& prefix, Row* row) {
+    sqlite3_stmt* s = statement(Find, int(range.size()), int(prefix.size()));
+    bindAll(s, bindAll(s, 0, range), prefix);
+    QList<Row> rows = read(s, 1, false);
+    if (rows.isEmpty())
+        return false;
+    *row = std::move(rows.front());
+    return true;
+}
+
+bool TableStorage::seek(const QVariantList& range, const QVariantList& key, Row* row) {
+    sqlite3_stmt* s = statement(Seek, int(range.size()), 0);
+    bindAll(s, bindAll(s, 0, range), key);
+    QList<Row> rows = read(s, 1, false);
+    if (rows.isEmpty())
+        return false;
+    *row = std::move(rows.front());
+    return true;
+}
+
+void TableStorage::insert(const Row& row) {
+    Q_ASSERT(row.size() == m_select.size());
+    sqlite3_stmt* s = statement(Insert, 0, 0);
+    bindAll(s, 0, row);
+    transaction(s, false);
+}
+
+void TableStorage::update(const QVariantList& key, const Row& row) {
+    Q_ASSERT(row.size() == m_select.size());
+    sqlite3_stmt* s = statement(Update, 0, 0);
+    bindAll(s, bindAll(s, 0, row), key);
+    transaction(s, true);
+}
+
+void TableStorage::remove(const QVariantList& key) {
+    sqlite3_stmt* s = statement(Delete, 0, 0);
+    bindAll(s, 0, key);
+    transaction(s, true);
+}
+
+void TableStorage::writeFailed(int rc) {
+    if (rc == SQLITE_CONSTRAINT_PRIMARYKEY || rc == SQLITE_CONSTRAINT_UNIQUE)
+        throw EDBEngineError(QStringLiteral("Key violation"));
+    m_connection.fail("Cannot write table", rc);
+}
+
+// Runs the bound write statement s between BEGIN IMMEDIATE and COMMIT; any failure rolls back.
+// BEGIN IMMEDIATE takes the write lock first (waiting for a busy file), so that a reader's lock
+// can never turn into a deadlock on commit.
+void TableStorage::transaction(sqlite3_stmt* s, bool mustChange) {
+    ResetOnExit reset{s};
+    sqlite3* db = m_connection.handle();
+    if (!sqlite3_get_autocommit(db))
+        m_connection.exec("ROLLBACK"); // a transaction left over by a failed rollback
+    int rc = m_connection.exec("BEGIN IMMEDIATE");
+    if (rc != SQLITE_OK)
+        writeFailed(rc);
+    rc = SqliteConnection::step(s);
+    if (rc == SQLITE_DONE && mustChange && sqlite3_changes(db) == 0) {
+        sqlite3_reset(s);
+        m_connection.exec("ROLLBACK");
+        throw EDBEngineError(QStringLiteral("Record not found"));
+    }
+    if (rc == SQLITE_DONE) {
+        sqlite3_reset(s);
+        rc = m_connection.exec("COMMIT");
+        if (rc == SQLITE_OK)
+            return;
+    } else {
+        rc = rc == SQLITE_CONSTRAINT ? sqlite3_extended_errcode(db) : rc;
+        sqlite3_reset(s);
+    }
+    if (!sqlite3_get_autocommit(db))
+        m_connection.exec("ROLLBACK");
+    writeFailed(rc);
+}
+
+} // namespace db

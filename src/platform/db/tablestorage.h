@@ -1,0 +1,64 @@
+#pragma once
+// The SQL side of a table: keyset navigation over the primary key and writes in one transaction
+// each. Rows and keys are lists of stored values (storedvalue.h). Private to the data layer.
+//
+// Every read is one indexed query, LIMIT n, with row values compared to the key
+// ((k1,k2,k3) > (?,?,?) ORDER BY k1,k2,k3): no OFFSET, no whole-table load. Statements are
+// prepared once and reset as soon as their rows are read, so no lock outlives a call.
+// A range is a list of values for the leading key columns that every row read must equal.
+
+#include "platform/db/sqliteconnection.h"
+
+#include <QHash>
+#include <QList>
+#include <QVariantList>
+
+namespace db {
+
+class TableStorage {
+public:
+    using Row = QVariantList;
+
+    // Throws EDBEngineError as SqliteConnection does.
+    TableStorage(const QString& path, bool readOnly);
+
+    const SqliteConnection& connection() const { return m_connection; }
+    // The columns (indices into connection().columns()) that rows hold, in that order. Writes need
+    // every column; key columns must be among them. Call before any read or write.
+    void setSelect(const QList<int>& columns);
+    // The key of a row read with the current select list.
+    QVariantList keyOf(const Row& row) const;
+
+    QList<Row> first(const QVariantList& range, int limit);
+    QList<Row> last(const QVariantList& range, int limit); // in key order
+    QList<Row> after(const QVariantList& range, const QVariantList& key, int limit);
+    QList<Row> before(const QVariantList& range, const QVariantList& key, int limit); // in key order
+    // Rows whose leading key columns are at or after prefix.
+    QList<Row> from(const QVariantList& prefix, int limit);
+    // The first row whose leading key columns equal prefix.
+    bool find(const QVariantList& range, const QVariantList& prefix, Row* row);
+    // The row with exactly this key.
+    bool seek(const QVariantList& range, const QVariantList& key, Row* row);
+
+    // Each in one transaction; on failure nothing is written and EDBEngineError is thrown:
+    // "Key violation" when another row has the same key, "Record not found" when the row is gone.
+    void insert(const Row& row);
+    void update(const QVariantList& key, const Row& row);
+    void remove(const QVariantList& key);
+
+private:
+    enum Op { First, Last, After, Before, From, Find, Seek, Insert, Update, Delete };
+    sqlite3_stmt* statement(Op op, int rangeCount, int prefixCount);
+    QByteArray sql(Op op, int rangeCount, int prefixCount) const;
+    QList<Row> read(sqlite3_stmt* s, int limit, bool reverse);
+    void transaction(sqlite3_stmt* s, bool mustChange);
+    [[noreturn]] void writeFailed(int rc);
+
+    SqliteConnection m_connection;
+    QList<int> m_select;
+    QList<int> m_keyInSelect; // positions of the key columns in a row, in key order
+    QString m_columnList;
+    QHash<int, sqlite3_stmt*> m_statements;
+};
+
+} // namespace db

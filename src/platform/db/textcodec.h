@@ -1,0 +1,18 @@
+#pragma once
+// Text as the table files hold it: UTF-8, with sizes counted in characters (code points).
+
+#include <QByteArray>
+#include <QString>
+
+namespace db::textcodec {
+
+// UTF-8 of text. A lone surrogate (a QString that is not valid UTF-16) is written in its own
+// three-byte form, so that decode(encode(s)) == s for every QString.
+QByteArray encode(const QString& text);
+// The text of UTF-8 bytes; three-byte surrogate forms come back as the lone surrogate, any other
+// malformed byte as U+FFFD.
+QString decode(const char* data, qsizetype size);
+// The first maxChars characters of text; a surrogate pair counts as one and is never split.
+QString cut(const QString& text, int maxChars);
+
+} // namespace db::textcodec

@@ -1,11 +1,11 @@
 #include "platform/ui/application.h"
 
 #include "platform/system/exception.h"
+#include "platform/system/settingsdirectory.h"
 #include "platform/ui/fonts.h"
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -48,18 +48,6 @@ QMessageBox::Icon toStandard(Icon icon) {
         return QMessageBox::Critical;
     }
     return QMessageBox::NoIcon;
-}
-
-// The directory of the settings files and the help file: $WINDIR when set, else
-// $XDG_CONFIG_HOME/Quorix when that is absolute, else ~/.config/Quorix.
-QString settingsDirectory() {
-    const QString windir = qEnvironmentVariable("WINDIR");
-    if (!windir.isEmpty())
-        return windir;
-    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (!config.isEmpty() && QDir::isAbsolutePath(config))
-        return config + QStringLiteral("/Quorix");
-    return QDir::homePath() + QStringLiteral("/.config/Quorix");
 }
 
 } // namespace
@@ -178,9 +166,7 @@ void Application::freeModelessForms() {
 QString Application::helpFilePath() const {
     if (m_helpFile.isEmpty())
         return {};
-    const QString path = QFileInfo(m_helpFile).fileName() == m_helpFile
-        ? QDir(settingsDirectory()).filePath(m_helpFile)
-        : m_helpFile;
+    const QString path = sys::settingsFilePath(m_helpFile);
     return QFileInfo::exists(path) ? path : QString();
 }
 

@@ -1,6 +1,6 @@
 #include "platform/ui/application.h"
 #include "platform/ui/layoutbuilder.h"
-#include "support/uiinput.h"
+#include "uiinput.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QUrl>
 
 namespace ui {
@@ -113,14 +112,19 @@ void Application::runModal(Form& form) {
     QEventLoop loop;
     form.m_modalLoop = &loop;
     form.m_freeAfterRun = false;
+    form.m_modalEnded = false;
     form.show();
     form.raise();
     form.activateWindow();
     if (m_script) {
-        QTimer::singleShot(0, &form, [this, guard] {
-            if (guard && m_script && guard->m_modalLoop)
-                m_script->modalShown(*guard);
-        });
+        // A posted call: it runs in whichever loop runs next, a nested one included.
+        QMetaObject::invokeMethod(
+            &form,
+            [this, guard] {
+                if (guard && m_script && isRunningModal(*guard))
+                    m_script->modalShown(*guard);
+            },
+            Qt::QueuedConnection);
     }
     loop.exec(QEventLoop::DialogExec);
     for (const QPointer<QWidget>& w : disabled)
@@ -135,6 +139,7 @@ void Application::runModal(Form& form) {
 
 void Application::endModal(Form& form) {
     if (form.m_modalLoop) {
+        form.m_modalEnded = true;
         form.m_modalLoop->exit();
         form.hide();
     }

@@ -1,0 +1,19 @@
+#include "platform/ui/scrollbar.h"
+
+namespace ui {
+
+ScrollBar::ScrollBar(QWidget* parent, Qt::Orientation orientation) : QScrollBar(orientation, parent) {
+    setRange(0, 100);
+    // Right moves a horizontal bar towards its maximum; Down a vertical one.
+    setInvertedControls(orientation == Qt::Vertical);
+}
+
+ScrollBar* ScrollBar::range(int min, int max) { setRange(min, max); return this; }
+
+ScrollBar* ScrollBar::steps(int smallChange, int largeChange) {
+    setSingleStep(smallChange);
+    setPageStep(largeChange);
+    return this;
+}
+
+} // namespace ui

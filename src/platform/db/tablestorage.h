@@ -47,7 +47,7 @@ public:
     void remove(const QVariantList& key);
 
 private:
-    enum Op { First, Last, After, Before, From, Find, Seek, Insert, Update, Delete };
+    enum Op { First, Last, After, Before, From, Find, Seek, Insert, Update, UpdateValues, Delete };
     sqlite3_stmt* statement(Op op, int rangeCount, int prefixCount);
     QByteArray sql(Op op, int rangeCount, int prefixCount) const;
     QList<Row> read(sqlite3_stmt* s, int limit, bool reverse);

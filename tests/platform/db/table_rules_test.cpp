@@ -194,6 +194,54 @@ TEST_F(TableRules, RangeHoldsExactlyTheMatchingRowsInKeyOrder) {
     EXPECT_EQ(walkForward(*table), kInitialRows);
 }
 
+TEST_F(TableRules, StepsFromARowPostedOutsideTheRange) {
+    struct Case {
+        const char* section; // the current row's new section, outside the range
+        QString afterNext;
+        QString afterPrior;
+    };
+    const Case cases[] = {
+        // The range's last row moved before the range: next is the range's first row.
+        {"Aaa", "People Objectives|Clerk|1", "Aaa|Manager|1"},
+        // Its first row moved after the range: prior is the range's last row.
+        {"Zzz", "Zzz|Clerk|1", "People Objectives|Manager|1"},
+    };
+    auto moveOut = [&](const char* section) {
+        table->setRange({"People Objectives"});
+        if (std::string(section) == "Aaa")
+            table->last();
+        else
+            table->first();
+        table->edit();
+        table->fieldByName("Section")->setAsString(section);
+        table->post();
+    };
+    auto moveBack = [&] {
+        const QString key = rowText(*table, 3); // still the moved row
+        table->cancelRange();
+        ASSERT_TRUE(table->findKey(key.split('|')));
+        table->edit();
+        table->fieldByName("Section")->setAsString("People Objectives");
+        table->post();
+        ASSERT_EQ(fileRows(), kInitialRows);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.section);
+        moveOut(c.section);
+        table->next();
+        EXPECT_EQ(rowText(*table, 3), c.afterNext);
+        table->cancelRange();
+        table->findKey(QString(c.section).split('|'));
+        moveBack();
+        moveOut(c.section);
+        table->prior();
+        EXPECT_EQ(rowText(*table, 3), c.afterPrior);
+        table->cancelRange();
+        table->findKey(QString(c.section).split('|'));
+        moveBack();
+    }
+}
+
 TEST_F(TableRules, EmptyRangeShowsNoRow) {
     table->setRange({"People Duties"});
     EXPECT_TRUE(table->isEmpty());

@@ -120,6 +120,18 @@ QByteArray TableStorage::sql(Op op, int rangeCount, int prefixCount) const {
         equalKeys(nkeys);
         return QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, sets.join(QLatin1Char(',')), where.join(QStringLiteral(" AND "))).toUtf8();
     }
+    case UpdateValues: {
+        // As Update, but the key columns are left alone (their parameters stay unused): assigning
+        // a key column, even its own value, rewrites the key's index entry, one more page per post.
+        QStringList sets;
+        for (int i = 0; i < m_select.size(); ++i) {
+            ++param;
+            if (!m_keyInSelect.contains(i))
+                sets << QStringLiteral("%1 = ?%2").arg(SqliteConnection::quoted(cols[m_select[i]].def.name)).arg(param);
+        }
+        equalKeys(nkeys);
+        return QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, sets.join(QLatin1Char(',')), where.join(QStringLiteral(" AND "))).toUtf8();
+    }
     case Delete:
         equalKeys(nkeys);
         return QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, where.join(QStringLiteral(" AND "))).toUtf8();
@@ -241,7 +253,8 @@ void TableStorage::insert(const Row& row) {
 
 void TableStorage::update(const QVariantList& key, const Row& row) {
     Q_ASSERT(row.size() == m_select.size());
-    sqlite3_stmt* s = statement(Update, 0, 0);
+    const bool sameKey = keyOf(row) == key && m_select.size() > m_keyInSelect.size();
+    sqlite3_stmt* s = statement(sameKey ? UpdateValues : Update, 0, 0);
     bindAll(s, bindAll(s, 0, row), key);
     transaction(s, true);
 }

@@ -1,0 +1,307 @@
+// The data layer against raw SQLite, side by side in one run, on tables of 1,000 and 1,000,000 rows:
+// key search, next, a range walk, and posts of an edited and of an appended row. Ends with a summary
+// of the time per operation through db::Table, on raw SQLite, and their ratio.
+//
+//   build/bin/db_bench [Google Benchmark options, e.g. --benchmark_filter=findKey]
+
+#include "benchfile.h"
+#include "rawtable.h"
+#include "summaryreporter.h"
+
+#include "platform/db/table.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using bench::BenchFile;
+using bench::RawTable;
+
+constexpr int kSizes[] = {1000, 1000000};
+constexpr size_t kKeyCount = 4096; // a power of two: keys[i & (kKeyCount - 1)]
+
+struct Operation {
+    const char* name;
+    double target; // at most this many times the raw cost
+    void (*table)(benchmark::State&, int rows);
+    void (*raw)(benchmark::State&, int rows);
+    bool post;
+};
+
+std::unique_ptr<db::Table> openTable(const BenchFile& file);
+
+// The rows written past the data layer read back through it as written; else the figures are void.
+void verify(const BenchFile& file) {
+    auto table = openTable(file);
+    const int group = file.groups() - 1, item = bench::kItemsPerGroup - 1;
+    const bool found = table->findKey({BenchFile::groupKey(group), BenchFile::itemKey(item)});
+    if (!found || table->fieldByName("Title")->asString() != BenchFile::titleOf(group, item) ||
+        table->fieldByName("Grade")->asInteger() != BenchFile::gradeOf(group, item) ||
+        table->fieldByName("Pay")->asFloat() != BenchFile::payOf(group, item) ||
+        table->fieldByName("Notes")->asString() != BenchFile::notesOf(group, item))
+        throw std::runtime_error("the bench file does not read back through db::Table");
+}
+
+// Built on first use and kept for the run; the 1,000,000-row file takes a few seconds.
+BenchFile& benchFile(int rows) {
+    static std::map<int, std::unique_ptr<BenchFile>> files;
+    std::unique_ptr<BenchFile>& file = files[rows];
+    if (!file) {
+        std::fprintf(stderr, "building a table of %d rows\n", rows);
+        file = std::make_unique<BenchFile>(rows);
+        verify(*file);
+    }
+    return *file;
+}
+
+struct Key {
+    QStringList table;
+    std::string grp, item;
+};
+
+// Keys of random rows, the same sequence for Table and raw.
+std::vector<Key> randomKeys(const BenchFile& file) {
+    std::mt19937 random(20240601);
+    std::vector<Key> keys;
+    for (size_t i = 0; i < kKeyCount; ++i) {
+        const int group = int(random() % unsigned(file.groups()));
+        const int item = int(random() % unsigned(bench::kItemsPerGroup));
+        const QString grp = BenchFile::groupKey(group), itemKey = BenchFile::itemKey(item);
+        keys.push_back({{grp, itemKey}, grp.toStdString(), itemKey.toStdString()});
+    }
+    return keys;
+}
+
+// Random groups, never the same twice in a row (setting the same range again would not move).
+std::vector<Key> randomGroups(const BenchFile& file) {
+    std::mt19937 random(20240602);
+    std::vector<Key> groups;
+    int group = 0;
+    for (size_t i = 0; i < kKeyCount; ++i) {
+        group = int((unsigned(group) + 1 + random() % unsigned(file.groups() - 1)) % unsigned(file.groups()));
+        const QString grp = BenchFile::groupKey(group);
+        groups.push_back({{grp}, grp.toStdString(), {}});
+    }
+    return groups;
+}
+
+std::unique_ptr<db::Table> openTable(const BenchFile& file) {
+    auto table = std::make_unique<db::Table>();
+    table->setDatabaseName(file.directory());
+    table->setTableName(bench::kTableName);
+    table->open();
+    return table;
+}
+
+void tableFindKey(benchmark::State& state, int rows) {
+    const std::vector<Key> keys = randomKeys(benchFile(rows));
+    auto table = openTable(benchFile(rows));
+    size_t i = 0;
+    for (auto _ : state) {
+        if (!table->findKey(keys[i++ & (kKeyCount - 1)].table)) {
+            state.SkipWithError("key not found");
+            break;
+        }
+    }
+}
+
+void rawFindKey(benchmark::State& state, int rows) {
+    const std::vector<Key> keys = randomKeys(benchFile(rows));
+    RawTable raw(benchFile(rows).filePath());
+    size_t i = 0;
+    for (auto _ : state) {
+        const Key& key = keys[i++ & (kKeyCount - 1)];
+        if (!raw.findKey(key.grp, key.item)) {
+            state.SkipWithError("key not found");
+            break;
+        }
+    }
+}
+
+// Both walk forward from the first row and start again at the end.
+void checkWraps(benchmark::State& state, int rows, int64_t wraps) {
+    if (wraps > state.iterations() / rows + 1)
+        state.SkipWithError("next came to the end too early");
+}
+
+void tableNext(benchmark::State& state, int rows) {
+    auto table = openTable(benchFile(rows));
+    int64_t wraps = 0;
+    for (auto _ : state) {
+        table->next();
+        if (table->eof()) {
+            table->first();
+            ++wraps;
+        }
+    }
+    checkWraps(state, rows, wraps);
+}
+
+void rawNext(benchmark::State& state, int rows) {
+    RawTable raw(benchFile(rows).filePath());
+    raw.first();
+    int64_t wraps = 0;
+    for (auto _ : state) {
+        if (!raw.next()) {
+            raw.first();
+            ++wraps;
+        }
+    }
+    checkWraps(state, rows, wraps);
+}
+
+void tableRangeWalk(benchmark::State& state, int rows) {
+    const std::vector<Key> groups = randomGroups(benchFile(rows));
+    auto table = openTable(benchFile(rows));
+    size_t i = 0;
+    for (auto _ : state) {
+        table->setRange(groups[i++ & (kKeyCount - 1)].table);
+        int seen = 0;
+        for (; !table->eof(); table->next())
+            ++seen;
+        if (seen != bench::kItemsPerGroup) {
+            state.SkipWithError("the range walk did not see the whole group");
+            break;
+        }
+    }
+}
+
+void rawRangeWalk(benchmark::State& state, int rows) {
+    const std::vector<Key> groups = randomGroups(benchFile(rows));
+    RawTable raw(benchFile(rows).filePath());
+    size_t i = 0;
+    for (auto _ : state) {
+        int seen = 0;
+        for (bool on = raw.setRange(groups[i++ & (kKeyCount - 1)].grp); on; on = raw.nextInRange())
+            ++seen;
+        if (seen != bench::kItemsPerGroup) {
+            state.SkipWithError("the range walk did not see the whole group");
+            break;
+        }
+    }
+}
+
+// Both edit the title of the same row, alternating between two texts so that every post changes it.
+const char* const kTitles[] = {"Edited title one", "Edited title two"};
+
+void tableEditPost(benchmark::State& state, int rows) {
+    auto table = openTable(benchFile(rows));
+    table->findKey({BenchFile::groupKey(benchFile(rows).groups() / 2), BenchFile::itemKey(5)});
+    db::Field* title = table->fieldByName("Title");
+    const QString titles[] = {kTitles[0], kTitles[1]};
+    size_t i = 0;
+    for (auto _ : state) {
+        table->edit();
+        title->setAsString(titles[i++ & 1]);
+        table->post();
+    }
+}
+
+void rawEditPost(benchmark::State& state, int rows) {
+    RawTable raw(benchFile(rows).filePath());
+    raw.findKey(BenchFile::groupKey(benchFile(rows).groups() / 2).toStdString(), BenchFile::itemKey(5).toStdString());
+    const std::string titles[] = {kTitles[0], kTitles[1]};
+    size_t i = 0;
+    for (auto _ : state)
+        raw.updateTitle(titles[i++ & 1]);
+}
+
+// New rows after all others: "T0000000", ... through Table, "R0000000", ... on raw SQLite.
+void tableAppendPost(benchmark::State& state, int rows) {
+    static std::map<int, int> appended;
+    auto table = openTable(benchFile(rows));
+    db::Field* fields[] = {table->fieldByName("Grp"), table->fieldByName("Item"), table->fieldByName("Title"),
+                           table->fieldByName("Grade"), table->fieldByName("Pay"), table->fieldByName("Notes")};
+    const QString item = BenchFile::itemKey(0), title = BenchFile::titleOf(0, 0), notes = BenchFile::notesOf(0, 0);
+    for (auto _ : state) {
+        table->append();
+        fields[0]->setAsString(QStringLiteral("T%1").arg(appended[rows]++, 7, 10, QLatin1Char('0')));
+        fields[1]->setAsString(item);
+        fields[2]->setAsString(title);
+        fields[3]->setAsInteger(BenchFile::gradeOf(0, 0));
+        fields[4]->setAsFloat(BenchFile::payOf(0, 0));
+        fields[5]->setAsString(notes);
+        table->post();
+    }
+}
+
+void rawAppendPost(benchmark::State& state, int rows) {
+    static std::map<int, int> appended;
+    RawTable raw(benchFile(rows).filePath());
+    RawTable::Row row{{}, BenchFile::itemKey(0).toStdString(), BenchFile::titleOf(0, 0).toStdString(),
+                      BenchFile::notesOf(0, 0).toStdString(), BenchFile::gradeOf(0, 0), BenchFile::payOf(0, 0)};
+    char grp[16];
+    for (auto _ : state) {
+        std::snprintf(grp, sizeof grp, "R%07d", appended[rows]++);
+        row.grp = grp;
+        raw.insert(row);
+    }
+}
+
+const Operation kOperations[] = {
+    {"findKey", 1.5, tableFindKey, rawFindKey, false},
+    {"next", 1.5, tableNext, rawNext, false},
+    {"rangeWalk", 1.5, tableRangeWalk, rawRangeWalk, false},
+    {"editPost", 1.1, tableEditPost, rawEditPost, true},
+    {"appendPost", 1.1, tableAppendPost, rawAppendPost, true},
+};
+
+std::string benchName(const Operation& op, int rows, const char* side) {
+    return std::string(op.name) + "/" + std::to_string(rows) + "/" + side;
+}
+
+void registerAll() {
+    for (int rows : kSizes) {
+        for (const Operation& op : kOperations) {
+            for (const char* side : {"Table", "raw"}) {
+                auto* function = std::string(side) == "Table" ? op.table : op.raw;
+                auto* b = benchmark::RegisterBenchmark(benchName(op, rows, side).c_str(), function, rows);
+                b->Unit(benchmark::kNanosecond)->UseRealTime();
+                // Medians of repeated runs, to tame the noise of a shared machine; a post waits for the
+                // disk and varies most.
+                b->MinTime(0.2)->Repetitions(op.post ? 5 : 3)->ReportAggregatesOnly(true);
+            }
+        }
+    }
+}
+
+void printSummary(const bench::SummaryReporter& reporter) {
+    std::printf("\n%-11s %9s %14s %14s %7s %7s %12s\n", "operation", "rows", "Table ns/op", "raw ns/op", "ratio",
+                "target", "1M / 1k");
+    for (const Operation& op : kOperations) {
+        for (int rows : kSizes) {
+            const double table = reporter.nsPerOperation(benchName(op, rows, "Table"));
+            const double raw = reporter.nsPerOperation(benchName(op, rows, "raw"));
+            if (table < 0 || raw < 0)
+                continue;
+            std::printf("%-11s %9d %14.0f %14.0f %7.2f %7.2f", op.name, rows, table, raw, table / raw, op.target);
+            // Per-operation cost through Table at a million rows against a thousand (target at most 1.20).
+            const double small = reporter.nsPerOperation(benchName(op, kSizes[0], "Table"));
+            if (rows != kSizes[0] && small > 0)
+                std::printf(" %12.2f", table / small);
+            std::printf("\n");
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    registerAll();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    bench::SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    printSummary(reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,23 @@
+#include "summaryreporter.h"
+
+namespace bench {
+
+void SummaryReporter::ReportRuns(const std::vector<Run>& runs) {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+        if (run.error_occurred)
+            continue;
+        const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+        const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+        if (single || median)
+            m_ns[run.run_name.function_name] =
+                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+    }
+}
+
+double SummaryReporter::nsPerOperation(const std::string& name) const {
+    const auto found = m_ns.find(name);
+    return found == m_ns.end() ? -1 : found->second;
+}
+
+} // namespace bench

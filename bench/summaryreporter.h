@@ -1,0 +1,24 @@
+#pragma once
+// The console report of Google Benchmark that also keeps each benchmark's time per operation,
+// for the summary of ratios printed after the run.
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override;
+    // Wall-clock nanoseconds per iteration of the benchmark registered under name (the median
+    // where it ran repeatedly); a negative value when it did not run or failed.
+    double nsPerOperation(const std::string& name) const;
+
+private:
+    std::map<std::string, double> m_ns;
+};
+
+} // namespace bench

@@ -1,0 +1,348 @@
+#include "platform/richtext/richtexteditor.h"
+
+#include "platform/richtext/finddialog.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextDocumentWriter>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace richtext {
+
+namespace {
+
+// Block-format properties that keep a paragraph's indents in twips.
+constexpr int FirstIndentProperty = QTextFormat::UserProperty + 0x101;
+constexpr int LeftIndentProperty = QTextFormat::UserProperty + 0x102;
+constexpr int RightIndentProperty = QTextFormat::UserProperty + 0x103;
+
+const QString DefaultFontName = QStringLiteral("Arial");
+constexpr double DefaultFontSize = 10;
+
+double twipsToPixels(int twips, double dpi) { return twips * dpi / TwipsPerInch; }
+int pixelsToTwips(double pixels, double dpi) { return qRound(pixels * TwipsPerInch / dpi); }
+
+// Text with its LFs made line breaks and its CRs dropped.
+QString withLineBreaks(QString text) {
+    text.remove(QChar(u'\r'));
+    text.replace(QChar(u'\n'), LineBreak);
+    return text;
+}
+
+} // namespace
+
+RichTextEditor::RichTextEditor(QWidget* parent)
+    : QWidget(parent), m_edit(new QTextEdit(this)), m_fontName(DefaultFontName), m_fontSize(DefaultFontSize) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_edit);
+    setFocusProxy(m_edit);
+
+    m_edit->setReadOnly(false);
+    m_edit->setOverwriteMode(false);
+    m_edit->setTabChangesFocus(false);
+    m_edit->setAcceptRichText(true);
+    m_edit->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_edit->setLineWidth(1);
+    m_edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_edit->setLineWrapMode(QTextEdit::WidgetWidth);
+    QPalette pal = m_edit->palette();
+    pal.setColor(QPalette::Text, Qt::black);
+    pal.setColor(QPalette::Base, Qt::white);
+    m_edit->setPalette(pal);
+    document()->setDefaultFont(QFont(DefaultFontName, DefaultFontSize));
+    clear();
+}
+
+RichTextEditor::~RichTextEditor() = default;
+
+QTextDocument* RichTextEditor::document() const { return m_edit->document(); }
+
+double RichTextEditor::dpi() const { return m_edit->logicalDpiX(); }
+
+void RichTextEditor::clear() {
+    m_found = QTextCursor();
+    m_edit->clear();
+    QTextCursor cursor(document());
+    QTextBlockFormat fmt;
+    fmt.setAlignment(qtAlignment(Alignment::Left));
+    applyIndents(fmt, 0, 0, 0, dpi());
+    cursor.setBlockFormat(fmt);
+    cursor.setBlockCharFormat(QTextCharFormat());
+    m_edit->setTextCursor(cursor);
+    m_edit->setCurrentCharFormat(QTextCharFormat());
+    document()->clearUndoRedoStacks();
+    document()->setModified(false);
+    m_fileName.clear();
+}
+
+void RichTextEditor::setFontName(const QString& name) { m_fontName = name; }
+void RichTextEditor::setFontSize(double points) { m_fontSize = points; }
+void RichTextEditor::setFontStyle(FontStyles style) { m_fontStyle = style; }
+
+void RichTextEditor::setWritingFont(const QString& name, double points, FontStyles style) {
+    m_fontName = name;
+    m_fontSize = points;
+    m_fontStyle = style;
+}
+
+QTextCharFormat RichTextEditor::writingFormat() const {
+    QTextCharFormat fmt;
+    fmt.setFontFamilies(QStringList{m_fontName});
+    fmt.setFontPointSize(m_fontSize);
+    fmt.setFontWeight(m_fontStyle.testFlag(FontStyle::Bold) ? QFont::Bold : QFont::Normal);
+    fmt.setFontItalic(m_fontStyle.testFlag(FontStyle::Italic));
+    fmt.setFontUnderline(m_fontStyle.testFlag(FontStyle::Underline));
+    fmt.setFontStrikeOut(m_fontStyle.testFlag(FontStyle::StrikeOut));
+    return fmt;
+}
+
+void RichTextEditor::mergeCursorBlockFormat(const QTextBlockFormat& fmt) {
+    // Only the paragraph that holds the cursor, also when a selection spans several.
+    QTextCursor cursor(m_edit->textCursor().block());
+    cursor.mergeBlockFormat(fmt);
+}
+
+void RichTextEditor::setAlignment(Alignment alignment) {
+    QTextBlockFormat fmt;
+    fmt.setAlignment(qtAlignment(alignment));
+    mergeCursorBlockFormat(fmt);
+}
+
+void RichTextEditor::setFirstIndent(int twips) {
+    const QTextBlockFormat current = m_edit->textCursor().blockFormat();
+    setIndents(twips, leftIndentOf(current, dpi()), rightIndentOf(current, dpi()));
+}
+
+void RichTextEditor::setLeftIndent(int twips) {
+    const QTextBlockFormat current = m_edit->textCursor().blockFormat();
+    setIndents(firstIndentOf(current, dpi()), twips, rightIndentOf(current, dpi()));
+}
+
+void RichTextEditor::setIndents(int firstTwips, int leftTwips, int rightTwips) {
+    QTextBlockFormat fmt;
+    applyIndents(fmt, firstTwips, leftTwips, rightTwips, dpi());
+    mergeCursorBlockFormat(fmt);
+}
+
+void RichTextEditor::applyIndents(QTextBlockFormat& fmt, int firstTwips, int leftTwips, int rightTwips,
+                                  double dpi) {
+    fmt.setProperty(FirstIndentProperty, firstTwips);
+    fmt.setProperty(LeftIndentProperty, leftTwips);
+    fmt.setProperty(RightIndentProperty, rightTwips);
+    // Qt's text indent is relative to the left margin; ours is measured from the margin itself.
+    fmt.setLeftMargin(twipsToPixels(leftTwips, dpi));
+    fmt.setTextIndent(twipsToPixels(firstTwips - leftTwips, dpi));
+    fmt.setRightMargin(twipsToPixels(rightTwips, dpi));
+}
+
+int RichTextEditor::firstIndentOf(const QTextBlockFormat& fmt, double dpi) {
+    if (fmt.hasProperty(FirstIndentProperty))
+        return fmt.intProperty(FirstIndentProperty);
+    return pixelsToTwips(fmt.leftMargin() + fmt.textIndent(), dpi);
+}
+
+int RichTextEditor::leftIndentOf(const QTextBlockFormat& fmt, double dpi) {
+    if (fmt.hasProperty(LeftIndentProperty))
+        return fmt.intProperty(LeftIndentProperty);
+    return pixelsToTwips(fmt.leftMargin(), dpi);
+}
+
+int RichTextEditor::rightIndentOf(const QTextBlockFormat& fmt, double dpi) {
+    if (fmt.hasProperty(RightIndentProperty))
+        return fmt.intProperty(RightIndentProperty);
+    return pixelsToTwips(fmt.rightMargin(), dpi);
+}
+
+void RichTextEditor::insertText(const QString& text) {
+    QTextCursor cursor = m_edit->textCursor();
+    cursor.clearSelection();
+    const QTextCharFormat fmt = writingFormat();
+    cursor.beginEditBlock();
+    const QStringList pieces = text.split(QChar(u'\r'));
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (i > 0)
+            cursor.insertBlock(); // takes over the block format: alignment and indents
+        const QString piece = withLineBreaks(pieces[i]);
+        if (!piece.isEmpty())
+            cursor.insertText(piece, fmt);
+    }
+    cursor.endEditBlock();
+    m_edit->setTextCursor(cursor);
+}
+
+void RichTextEditor::appendParagraph(const QString& text) {
+    // Remember the cursor: text inserted at its position would otherwise push it along.
+    const QTextCursor before = m_edit->textCursor();
+    const int anchor = before.anchor();
+    const int position = before.position();
+
+    QTextDocument* doc = document();
+    QTextCursor cursor(doc);
+    cursor.movePosition(QTextCursor::End);
+    const QTextCharFormat fmt = writingFormat();
+    cursor.beginEditBlock();
+    const bool singleEmpty = doc->blockCount() == 1 && doc->firstBlock().length() <= 1;
+    if (!singleEmpty)
+        cursor.insertBlock(cursor.blockFormat(), fmt);
+    const QString body = withLineBreaks(text);
+    if (!body.isEmpty())
+        cursor.insertText(body, fmt);
+    cursor.endEditBlock();
+
+    QTextCursor restored(doc);
+    restored.setPosition(anchor);
+    restored.setPosition(position, QTextCursor::KeepAnchor);
+    m_edit->setTextCursor(restored);
+}
+
+void RichTextEditor::moveToStart() {
+    QTextCursor cursor = m_edit->textCursor();
+    cursor.movePosition(QTextCursor::Start);
+    m_edit->setTextCursor(cursor);
+}
+
+void RichTextEditor::moveToEnd() {
+    QTextCursor cursor = m_edit->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    m_edit->setTextCursor(cursor);
+}
+
+int RichTextEditor::paragraphCount() const {
+    const QTextDocument* doc = document();
+    if (doc->blockCount() == 1 && doc->firstBlock().length() <= 1)
+        return 0;
+    return doc->blockCount();
+}
+
+bool RichTextEditor::find(const QString& text) {
+    m_found = QTextCursor();
+    if (text.isEmpty())
+        return false;
+    const QTextCursor hit = document()->find(text, 0, QTextDocument::FindCaseSensitively);
+    if (hit.isNull())
+        return false;
+    m_found = hit;
+    m_edit->setTextCursor(hit); // anchor at the start of the match, cursor behind it
+    return true;
+}
+
+void RichTextEditor::replaceFound(const QString& text) {
+    if (m_found.isNull() || !m_found.hasSelection())
+        return;
+    QTextCursor cursor = m_found;
+    m_found = QTextCursor();
+    // The replacement takes the font of the found text's first character.
+    QTextCursor first(document());
+    first.setPosition(cursor.selectionStart() + 1);
+    const QTextCharFormat fmt = first.charFormat();
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    const QString body = withLineBreaks(text);
+    if (!body.isEmpty())
+        cursor.insertText(body, fmt);
+    cursor.endEditBlock();
+    m_edit->setTextCursor(cursor);
+}
+
+QList<Paragraph> RichTextEditor::model() const { return documentModel(*document(), dpi()); }
+
+// --- Tool-bar commands ---
+
+int RichTextEditor::runDialog(QDialog& dialog) {
+    if (m_hooks.runDialog)
+        return m_hooks.runDialog(dialog);
+    return dialog.exec();
+}
+
+void RichTextEditor::showError(const QString& text) {
+    if (m_hooks.showError)
+        m_hooks.showError(this, text);
+    else
+        QMessageBox::warning(this, QString(), text);
+}
+
+bool RichTextEditor::save() {
+    QString path = m_fileName;
+    if (path.isEmpty()) {
+        path = m_hooks.askFileName
+                   ? m_hooks.askFileName(this)
+                   : QFileDialog::getSaveFileName(this, tr("Save As"), QString(),
+                                                  tr("ODF text (*.odt);;HTML (*.htm *.html);;Text (*.txt);;"
+                                                     "All files (*)"));
+        if (path.isEmpty())
+            return false;
+    }
+    return saveAs(path);
+}
+
+bool RichTextEditor::saveAs(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    QByteArray format = "plaintext";
+    if (suffix == u"odt")
+        format = "odf";
+    else if (suffix == u"htm" || suffix == u"html")
+        format = "html";
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        showError(tr("Cannot save \"%1\": %2").arg(path, file.errorString()));
+        return false;
+    }
+    QTextDocumentWriter writer(&file, format);
+    if (!writer.write(document())) {
+        file.cancelWriting();
+        showError(tr("Cannot save \"%1\": %2").arg(path, file.errorString()));
+        return false;
+    }
+    if (!file.commit()) {
+        showError(tr("Cannot save \"%1\": %2").arg(path, file.errorString()));
+        return false;
+    }
+    m_fileName = path;
+    document()->setModified(false);
+    return true;
+}
+
+QPrinter& RichTextEditor::printer() {
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+}
+
+void RichTextEditor::print() {
+    QPrintDialog dialog(&printer(), this);
+    if (m_edit->textCursor().hasSelection())
+        dialog.setOption(QAbstractPrintDialog::PrintSelection);
+    if (runDialog(dialog) != QDialog::Accepted)
+        return;
+    m_edit->print(&printer()); // the selection only, when the dialog chose it
+    if (printer().printerState() == QPrinter::Error)
+        showError(tr("The document could not be printed."));
+}
+
+void RichTextEditor::printSetup() {
+    QPageSetupDialog dialog(&printer(), this);
+    runDialog(dialog);
+}
+
+void RichTextEditor::showFindDialog() {
+    FindDialog dialog(m_edit, false, this);
+    runDialog(dialog);
+}
+
+void RichTextEditor::showReplaceDialog() {
+    FindDialog dialog(m_edit, true, this);
+    runDialog(dialog);
+}
+
+} // namespace richtext

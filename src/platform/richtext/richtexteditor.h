@@ -1,0 +1,131 @@
+#pragma once
+// The rich-text editor widget: a text edit on a QTextDocument with the operations that the document
+// compilers use, the tool bar's commands (save, print, printer set-up, find, replace) and a
+// read-only model view of the document.
+
+#include "platform/richtext/dialoghooks.h"
+#include "platform/richtext/documentmodel.h"
+#include "platform/richtext/richtexttypes.h"
+
+#include <QString>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QWidget>
+
+#include <memory>
+
+class QPrinter;
+class QTextBlockFormat;
+class QTextDocument;
+class QTextEdit;
+
+namespace richtext {
+
+class RichTextEditor : public QWidget {
+    Q_OBJECT
+public:
+    explicit RichTextEditor(QWidget* parent = nullptr);
+    ~RichTextEditor() override;
+
+    // The text edit inside (owned by this widget); the tool bar and the ruler work on it.
+    QTextEdit* textEdit() const { return m_edit; }
+    QTextDocument* document() const;
+
+    // --- Operations of the compilers ---
+
+    // Removes the whole document, leaving one empty left-aligned paragraph with indents 0 and the
+    // cursor in it, and forgets the file name. The writing font stays as it is.
+    void clear();
+
+    // The writing font: what insertText and appendParagraph write with from now on. Text already in
+    // the document keeps its font. The default is "Arial", 10 points, no style.
+    void setFontName(const QString& name);
+    void setFontSize(double points);
+    void setFontStyle(FontStyles style);
+    void setWritingFont(const QString& name, double points, FontStyles style);
+    QString fontName() const { return m_fontName; }
+    double fontSize() const { return m_fontSize; }
+    FontStyles fontStyle() const { return m_fontStyle; }
+
+    // Alignment and indents (twips) of the paragraph that holds the cursor. The first-line indent is
+    // measured from the left margin like the left indent, not added to it.
+    void setAlignment(Alignment alignment);
+    void setFirstIndent(int twips);
+    void setLeftIndent(int twips);
+    void setIndents(int firstTwips, int leftTwips, int rightTwips);
+
+    // Inserts text at the cursor in the writing font; the cursor moves behind it. A CR ends the
+    // paragraph there; the new paragraph takes over alignment and indents. An LF is a line break.
+    void insertText(const QString& text);
+    // Adds text as one paragraph behind the last one (or into the document's single empty paragraph),
+    // in the writing font, with the alignment and indents of the paragraph it follows. An LF is a line
+    // break inside it; CRs are dropped. The cursor does not move.
+    void appendParagraph(const QString& text);
+
+    void moveToStart();
+    void moveToEnd();
+
+    // The number of paragraphs; a document that is one empty paragraph counts 0.
+    int paragraphCount() const;
+
+    // Searches from the start of the document for text (case-sensitive, within one paragraph). On
+    // success selects it, puts the cursor behind it and returns true; otherwise returns false.
+    bool find(const QString& text);
+    // Replaces what the last successful find selected by text (the empty text deletes it); the cursor
+    // goes behind the replacement. Does nothing after a failed find or a second time.
+    void replaceFound(const QString& text);
+
+    // The document as paragraphs (see documentmodel.h).
+    QList<Paragraph> model() const;
+
+    // --- Indents of a block format, in twips ---
+    // Stores the twips in fmt and sets the margins that lay the paragraph out at dpi.
+    static void applyIndents(QTextBlockFormat& fmt, int firstTwips, int leftTwips, int rightTwips, double dpi);
+    // The twips stored in fmt, or derived from its margins at dpi when none are stored.
+    static int firstIndentOf(const QTextBlockFormat& fmt, double dpi);
+    static int leftIndentOf(const QTextBlockFormat& fmt, double dpi);
+    static int rightIndentOf(const QTextBlockFormat& fmt, double dpi);
+    // Pixels per inch that this editor lays its indents out at (its logical horizontal DPI).
+    double dpi() const;
+
+    // --- Tool-bar commands ---
+
+    // The file last saved to; empty after clear and for a new editor.
+    QString fileName() const { return m_fileName; }
+    // Saves to fileName(), asking for a name first when there is none. Returns false when the user
+    // cancelled or writing failed (the error was shown).
+    bool save();
+    // Writes the document to path by its ending: ".odt" ODF text, ".htm"/".html" HTML, anything else
+    // plain text (UTF-8). The old file stays untouched when writing fails. On success path becomes
+    // fileName(); on failure the error is shown and false returned.
+    bool saveAs(const QString& path);
+    // The print dialog (which also prints to a PDF file); prints the document when accepted.
+    void print();
+    // The page set-up dialog; its choices hold for later printing.
+    void printSetup();
+    // The find dialog and the replace dialog on this editor's text.
+    void showFindDialog();
+    void showReplaceDialog();
+    // The printer that print and printSetup use, created on first use; owned by the editor.
+    QPrinter& printer();
+
+    void setDialogHooks(DialogHooks hooks) { m_hooks = std::move(hooks); }
+    // Runs dialog through the hook, or modally.
+    int runDialog(QDialog& dialog);
+
+private:
+    QTextCharFormat writingFormat() const;
+    void mergeCursorBlockFormat(const QTextBlockFormat& fmt);
+    void showError(const QString& text);
+
+    QTextEdit* m_edit;
+    QString m_fontName;
+    double m_fontSize;
+    FontStyles m_fontStyle;
+    QTextCursor m_found; // selection of the last successful find, null otherwise
+    QString m_fileName;
+    std::unique_ptr<QPrinter> m_printer;
+    DialogHooks m_hooks;
+};
+
+} // namespace richtext

@@ -1,0 +1,245 @@
+#include "platform/richtext/richtexttoolbar.h"
+
+#include "platform/richtext/documentmodel.h"
+#include "platform/richtext/richtexteditor.h"
+#include "platform/richtext/toolbarhints.h"
+#include "platform/richtext/toolicons.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QIntValidator>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+namespace richtext {
+
+namespace {
+
+constexpr int BarHeight = 30;
+constexpr int ListHeight = 22;
+
+const QList<int>& fontSizes() {
+    static const QList<int> sizes{8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
+    return sizes;
+}
+
+// Point size and boldness of each entry of the style list; size 0 is the document's default.
+struct StyleSpec {
+    int headingLevel;
+    double size;
+    bool bold;
+};
+const StyleSpec Styles[] = {{0, 0, false}, {1, 16, true}, {2, 14, true}, {3, 12, true}};
+
+QString sizeText(double points) { return QString::number(points, 'g', 4); }
+
+} // namespace
+
+const QStringList& RichTextToolBar::iconKeys() {
+    static const QStringList keys{
+        QStringLiteral("WPI_Bold"),     QStringLiteral("WPI_Italic"),   QStringLiteral("WPI_Underline"),
+        QStringLiteral("WPI_Left"),     QStringLiteral("WPI_Center"),   QStringLiteral("WPI_Right"),
+        QStringLiteral("WPI_Justified"), QStringLiteral("WPI_Save"),    QStringLiteral("WPI_Print"),
+        QStringLiteral("WPI_PrintSetup"), QStringLiteral("WPI_Cut"),    QStringLiteral("WPI_Copy"),
+        QStringLiteral("WPI_Paste"),    QStringLiteral("WPI_SelectAll"), QStringLiteral("WPI_Find"),
+        QStringLiteral("WPI_Replace"),
+    };
+    return keys;
+}
+
+const QStringList& RichTextToolBar::styleNames() {
+    static const QStringList names{QStringLiteral("Normal"), QStringLiteral("Heading 1"),
+                                   QStringLiteral("Heading 2"), QStringLiteral("Heading 3")};
+    return names;
+}
+
+RichTextToolBar::RichTextToolBar(RichTextEditor* editor, bool withStyleList, QWidget* parent)
+    : QToolBar(parent), m_editor(editor), m_fontName(new QFontComboBox(this)), m_fontSize(new QComboBox(this)),
+      m_alignments(new QActionGroup(this)) {
+    setFixedHeight(BarHeight);
+    setIconSize(QSize(16, 16));
+    setMovable(false);
+    setFloatable(false);
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    QTextEdit* edit = editor->textEdit();
+
+    m_fontName->setObjectName(QStringLiteral("fontName"));
+    m_fontName->setFixedHeight(ListHeight);
+    m_fontName->setMaximumWidth(160);
+    addWidget(m_fontName);
+    connect(m_fontName, &QComboBox::textActivated, this, [this](const QString& name) {
+        QTextCharFormat fmt;
+        fmt.setFontFamilies(QStringList{name});
+        applyCharFormat(fmt);
+    });
+
+    m_fontSize->setObjectName(QStringLiteral("fontSize"));
+    m_fontSize->setEditable(true);
+    m_fontSize->setValidator(new QIntValidator(1, 999, m_fontSize));
+    m_fontSize->setFixedHeight(ListHeight);
+    m_fontSize->setMinimumContentsLength(3);
+    for (int size : fontSizes())
+        m_fontSize->addItem(QString::number(size));
+    addWidget(m_fontSize);
+    connect(m_fontSize, &QComboBox::textActivated, this, [this](const QString& text) {
+        const double points = text.toDouble();
+        if (points <= 0)
+            return;
+        QTextCharFormat fmt;
+        fmt.setFontPointSize(points);
+        applyCharFormat(fmt);
+    });
+
+    if (withStyleList) {
+        m_style = new QComboBox(this);
+        m_style->setObjectName(QStringLiteral("style"));
+        m_style->setFixedHeight(ListHeight);
+        m_style->addItems(styleNames());
+        addWidget(m_style);
+        connect(m_style, &QComboBox::activated, this, &RichTextToolBar::applyStyle);
+    }
+    addSeparator();
+
+    for (const char* key : {"WPI_Bold", "WPI_Italic", "WPI_Underline"})
+        addIcon(QString::fromLatin1(key))->setCheckable(true);
+    connect(action(QStringLiteral("WPI_Bold")), &QAction::triggered, this, [this](bool on) {
+        QTextCharFormat fmt;
+        fmt.setFontWeight(on ? QFont::Bold : QFont::Normal);
+        applyCharFormat(fmt);
+    });
+    connect(action(QStringLiteral("WPI_Italic")), &QAction::triggered, this, [this](bool on) {
+        QTextCharFormat fmt;
+        fmt.setFontItalic(on);
+        applyCharFormat(fmt);
+    });
+    connect(action(QStringLiteral("WPI_Underline")), &QAction::triggered, this, [this](bool on) {
+        QTextCharFormat fmt;
+        fmt.setFontUnderline(on);
+        applyCharFormat(fmt);
+    });
+    addSeparator();
+
+    const std::pair<const char*, Alignment> alignments[] = {{"WPI_Left", Alignment::Left},
+                                                            {"WPI_Center", Alignment::Center},
+                                                            {"WPI_Right", Alignment::Right},
+                                                            {"WPI_Justified", Alignment::Justified}};
+    for (const auto& [key, alignment] : alignments) {
+        QAction* a = addIcon(QString::fromLatin1(key));
+        a->setCheckable(true);
+        m_alignments->addAction(a);
+        // The selected paragraphs, or the one that holds the cursor.
+        connect(a, &QAction::triggered, this, [edit, alignment] {
+            edit->setAlignment(qtAlignment(alignment));
+            edit->setFocus();
+        });
+    }
+    addSeparator();
+
+    connect(addIcon(QStringLiteral("WPI_Save")), &QAction::triggered, editor, &RichTextEditor::save);
+    connect(addIcon(QStringLiteral("WPI_Print")), &QAction::triggered, editor, &RichTextEditor::print);
+    connect(addIcon(QStringLiteral("WPI_PrintSetup")), &QAction::triggered, editor, &RichTextEditor::printSetup);
+    addSeparator();
+    connect(addIcon(QStringLiteral("WPI_Cut")), &QAction::triggered, edit, &QTextEdit::cut);
+    connect(addIcon(QStringLiteral("WPI_Copy")), &QAction::triggered, edit, &QTextEdit::copy);
+    connect(addIcon(QStringLiteral("WPI_Paste")), &QAction::triggered, edit, &QTextEdit::paste);
+    connect(addIcon(QStringLiteral("WPI_SelectAll")), &QAction::triggered, edit, &QTextEdit::selectAll);
+    addSeparator();
+    connect(addIcon(QStringLiteral("WPI_Find")), &QAction::triggered, editor, &RichTextEditor::showFindDialog);
+    connect(addIcon(QStringLiteral("WPI_Replace")), &QAction::triggered, editor,
+            &RichTextEditor::showReplaceDialog);
+
+    setHints(defaultToolBarHints());
+
+    connect(edit, &QTextEdit::currentCharFormatChanged, this, &RichTextToolBar::followCursor);
+    connect(edit, &QTextEdit::cursorPositionChanged, this, &RichTextToolBar::followCursor);
+    followCursor();
+}
+
+QAction* RichTextToolBar::addIcon(const QString& key) {
+    QAction* a = addAction(toolIcon(key), QString(key).remove(QStringLiteral("WPI_")));
+    a->setObjectName(key);
+    m_actions.insert(key, a);
+    return a;
+}
+
+QAction* RichTextToolBar::action(const QString& key) const { return m_actions.value(key); }
+
+void RichTextToolBar::setHints(const QStringList& hints) {
+    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
+        it.value()->setToolTip(hintOf(hints, it.key()));
+}
+
+void RichTextToolBar::applyCharFormat(const QTextCharFormat& fmt) {
+    // The selection, or what is typed next at the cursor.
+    m_editor->textEdit()->mergeCurrentCharFormat(fmt);
+    m_editor->textEdit()->setFocus();
+}
+
+void RichTextToolBar::applyStyle(int index) {
+    if (index < 0 || index >= int(std::size(Styles)))
+        return;
+    const StyleSpec& spec = Styles[index];
+    QTextEdit* edit = m_editor->textEdit();
+    QTextCursor cursor = edit->textCursor();
+    const int start = cursor.selectionStart();
+    const int end = cursor.selectionEnd();
+    cursor.beginEditBlock();
+    QTextBlockFormat block;
+    block.setHeadingLevel(spec.headingLevel);
+    cursor.mergeBlockFormat(block);
+    // The style's font goes to the whole of every paragraph concerned.
+    QTextCursor whole(edit->document());
+    whole.setPosition(edit->document()->findBlock(start).position());
+    const QTextBlock last = edit->document()->findBlock(end);
+    whole.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
+    QTextCharFormat fmt;
+    fmt.setFontWeight(spec.bold ? QFont::Bold : QFont::Normal);
+    fmt.setFontPointSize(spec.size > 0 ? spec.size : edit->document()->defaultFont().pointSizeF());
+    whole.mergeCharFormat(fmt);
+    whole.mergeBlockCharFormat(fmt);
+    cursor.endEditBlock();
+    edit->mergeCurrentCharFormat(fmt);
+    edit->setFocus();
+}
+
+void RichTextToolBar::followCursor() {
+    QTextEdit* edit = m_editor->textEdit();
+    const QTextCharFormat fmt = edit->currentCharFormat();
+    const QFont fallback = edit->document()->defaultFont();
+    const FontStyles style = styleOf(fmt);
+    action(QStringLiteral("WPI_Bold"))->setChecked(style.testFlag(FontStyle::Bold));
+    action(QStringLiteral("WPI_Italic"))->setChecked(style.testFlag(FontStyle::Italic));
+    action(QStringLiteral("WPI_Underline"))->setChecked(style.testFlag(FontStyle::Underline));
+
+    const QTextBlockFormat block = edit->textCursor().blockFormat();
+    static const char* const keys[] = {"WPI_Left", "WPI_Right", "WPI_Center", "WPI_Justified"};
+    action(QString::fromLatin1(keys[int(alignmentOf(block.alignment()))]))->setChecked(true);
+
+    {
+        const QSignalBlocker blocker(m_fontName);
+        const QString family = fontNameOf(fmt, fallback);
+        m_fontName->setCurrentFont(QFont(family));
+        m_fontName->setEditText(family);
+    }
+    {
+        const QSignalBlocker blocker(m_fontSize);
+        const QString size = sizeText(fontSizeOf(fmt, fallback));
+        const int index = m_fontSize->findText(size);
+        if (index >= 0)
+            m_fontSize->setCurrentIndex(index);
+        m_fontSize->setEditText(size);
+    }
+    if (m_style) {
+        const QSignalBlocker blocker(m_style);
+        m_style->setCurrentIndex(qBound(0, block.headingLevel(), int(std::size(Styles)) - 1));
+    }
+}
+
+} // namespace richtext

@@ -1,0 +1,492 @@
+// The editor's operations against the document model, and documents built the way the two
+// compilers build them.
+
+#include "platform/richtext/richtexteditor.h"
+
+#include "modelprinting.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace richtext {
+namespace {
+
+const QString TNR = QStringLiteral("Times New Roman");
+const QString Arial = QStringLiteral("Arial");
+constexpr FontStyles Regular{};
+constexpr FontStyles Bold{FontStyle::Bold};
+constexpr FontStyles BoldUnder = FontStyle::Bold | FontStyle::Underline;
+const QString LB(LineBreak);
+
+Paragraph para(const QString& text, Alignment a, int first, int left, int right, QList<Run> runs) {
+    return Paragraph{text, a, first, left, right, std::move(runs)};
+}
+Paragraph empty(Alignment a, int first = 0, int left = 0, int right = 0) { return para({}, a, first, left, right, {}); }
+Run arial(const QString& text) { return Run{text, Arial, 10, Regular}; }
+
+struct OperationCase {
+    const char* name;
+    std::function<void(RichTextEditor&)> ops;
+    QList<Paragraph> expected;
+};
+
+TEST(RichTextEditor, OperationsGiveTheStatedDocument) {
+    const OperationCase cases[] = {
+        {"a new editor holds one empty left paragraph", [](RichTextEditor&) {}, {empty(Alignment::Left)}},
+        {"clear leaves one empty left paragraph with indents 0",
+         [](RichTextEditor& e) {
+             e.setAlignment(Alignment::Center);
+             e.setIndents(360, 720, 1440);
+             e.insertText(QStringLiteral("one\rtwo"));
+             e.clear();
+         },
+         {empty(Alignment::Left)}},
+        {"a CR ends the paragraph; the new one takes over alignment and indents",
+         [](RichTextEditor& e) {
+             e.setAlignment(Alignment::Center);
+             e.setIndents(360, 720, 1440);
+             e.insertText(QStringLiteral("ab\rcd"));
+         },
+         {para("ab", Alignment::Center, 360, 720, 1440, {arial("ab")}),
+          para("cd", Alignment::Center, 360, 720, 1440, {arial("cd")})}},
+        {"two CRs leave an empty paragraph between",
+         [](RichTextEditor& e) { e.insertText(QStringLiteral("a\r\rb")); },
+         {para("a", Alignment::Left, 0, 0, 0, {arial("a")}), empty(Alignment::Left),
+          para("b", Alignment::Left, 0, 0, 0, {arial("b")})}},
+        {"an LF inserted is a line break inside the paragraph",
+         [](RichTextEditor& e) { e.insertText(QStringLiteral("a\nb")); },
+         {para("a" + LB + "b", Alignment::Left, 0, 0, 0, {arial("a" + LB + "b")})}},
+        {"the writing font holds for what is inserted afterwards only",
+         [](RichTextEditor& e) {
+             e.setWritingFont(TNR, 16, Bold);
+             e.insertText(QStringLiteral("A"));
+             e.setFontStyle(BoldUnder);
+             e.insertText(QStringLiteral("B"));
+             e.setFontSize(12);
+             e.setFontStyle(Regular);
+             e.insertText(QStringLiteral("C"));
+             e.setFontName(Arial);
+             e.setFontStyle(FontStyle::Italic | FontStyle::StrikeOut);
+             e.insertText(QStringLiteral("D"));
+         },
+         {para("ABCD", Alignment::Left, 0, 0, 0,
+               {{"A", TNR, 16, Bold}, {"B", TNR, 16, BoldUnder}, {"C", TNR, 12, Regular},
+                {"D", Arial, 12, FontStyle::Italic | FontStyle::StrikeOut}})}},
+        {"each alignment goes to the cursor's paragraph only",
+         [](RichTextEditor& e) {
+             e.insertText(QStringLiteral("l\rr\rc\rj"));
+             const Alignment order[] = {Alignment::Left, Alignment::Right, Alignment::Center, Alignment::Justified};
+             e.moveToStart();
+             for (Alignment a : order) {
+                 e.setAlignment(a);
+                 e.textEdit()->moveCursor(QTextCursor::NextBlock);
+             }
+         },
+         {para("l", Alignment::Left, 0, 0, 0, {arial("l")}), para("r", Alignment::Right, 0, 0, 0, {arial("r")}),
+          para("c", Alignment::Center, 0, 0, 0, {arial("c")}),
+          para("j", Alignment::Justified, 0, 0, 0, {arial("j")})}},
+        {"first-line and left indent are set alone, the others stay",
+         [](RichTextEditor& e) {
+             e.insertText(QStringLiteral("a\rb\r"));
+             e.moveToStart();
+             e.setIndents(100, 200, 300);
+             e.setLeftIndent(720);
+             e.textEdit()->moveCursor(QTextCursor::NextBlock);
+             e.setIndents(100, 200, 300);
+             e.setFirstIndent(0);
+             e.moveToEnd();
+             e.setFirstIndent(720);
+             e.setLeftIndent(0);
+         },
+         {para("a", Alignment::Left, 100, 720, 300, {arial("a")}),
+          para("b", Alignment::Left, 0, 200, 300, {arial("b")}), empty(Alignment::Left, 720, 0, 0)}},
+        {"text goes in at the cursor, behind a found text, not over it",
+         [](RichTextEditor& e) {
+             e.insertText(QStringLiteral("ad"));
+             ASSERT_TRUE(e.find(QStringLiteral("a")));
+             e.insertText(QStringLiteral("bc"));
+         },
+         {para("abcd", Alignment::Left, 0, 0, 0, {arial("abcd")})}},
+        {"append fills the document's single empty paragraph",
+         [](RichTextEditor& e) {
+             e.setAlignment(Alignment::Justified);
+             e.setIndents(360, 360, 1440);
+             e.setWritingFont(TNR, 12, Regular);
+             e.appendParagraph(QStringLiteral("x"));
+         },
+         {para("x", Alignment::Justified, 360, 360, 1440, {{"x", TNR, 12, Regular}})}},
+        {"append adds one paragraph with the last one's alignment and indents; LF a line break, CR gone",
+         [](RichTextEditor& e) {
+             e.insertText(QStringLiteral("first\rlast"));
+             e.setAlignment(Alignment::Right);
+             e.setIndents(720, 720, 0);
+             e.moveToStart();
+             e.appendParagraph(QStringLiteral(" \r\nline 1\r\nline 2\r\n"));
+         },
+         {para("first", Alignment::Left, 0, 0, 0, {arial("first")}),
+          para("last", Alignment::Right, 720, 720, 0, {arial("last")}),
+          para(" " + LB + "line 1" + LB + "line 2" + LB, Alignment::Right, 720, 720, 0,
+               {arial(" " + LB + "line 1" + LB + "line 2" + LB)})}},
+        {"append of the empty text adds an empty paragraph",
+         [](RichTextEditor& e) {
+             e.insertText(QStringLiteral("a"));
+             e.appendParagraph(QString());
+         },
+         {para("a", Alignment::Left, 0, 0, 0, {arial("a")}), empty(Alignment::Left)}},
+        {"append leaves the cursor where it was, at the start",
+         [](RichTextEditor& e) {
+             e.insertText(QStringLiteral("ab"));
+             e.moveToStart();
+             e.appendParagraph(QStringLiteral("cd"));
+             e.insertText(QStringLiteral("X"));
+         },
+         {para("Xab", Alignment::Left, 0, 0, 0, {arial("Xab")}), para("cd", Alignment::Left, 0, 0, 0, {arial("cd")})}},
+        {"append leaves the cursor where it was, at the end",
+         [](RichTextEditor& e) {
+             e.insertText(QStringLiteral("ab"));
+             e.appendParagraph(QStringLiteral("cd"));
+             e.insertText(QStringLiteral("X"));
+         },
+         {para("abX", Alignment::Left, 0, 0, 0, {arial("abX")}), para("cd", Alignment::Left, 0, 0, 0, {arial("cd")})}},
+        {"move to the end goes to the end of the last paragraph",
+         [](RichTextEditor& e) {
+             e.insertText(QStringLiteral("a\rb"));
+             e.moveToStart();
+             e.moveToEnd();
+             e.insertText(QStringLiteral("c"));
+         },
+         {para("a", Alignment::Left, 0, 0, 0, {arial("a")}), para("bc", Alignment::Left, 0, 0, 0, {arial("bc")})}},
+        {"replace takes the first match from the start each time",
+         [](RichTextEditor& e) {
+             e.insertText(QStringLiteral("one two one"));
+             e.moveToEnd();
+             ASSERT_TRUE(e.find(QStringLiteral("one")));
+             e.replaceFound(QStringLiteral("1"));
+             ASSERT_TRUE(e.find(QStringLiteral("one")));
+             e.replaceFound(QStringLiteral("1"));
+             EXPECT_FALSE(e.find(QStringLiteral("one")));
+         },
+         {para("1 two 1", Alignment::Left, 0, 0, 0, {arial("1 two 1")})}},
+        {"the replacement keeps the found text's font",
+         [](RichTextEditor& e) {
+             e.setWritingFont(TNR, 14, Bold);
+             e.insertText(QStringLiteral("ab"));
+             e.setWritingFont(Arial, 10, Regular);
+             e.insertText(QStringLiteral("cd"));
+             ASSERT_TRUE(e.find(QStringLiteral("b")));
+             e.replaceFound(QStringLiteral("XY"));
+         },
+         {para("aXYcd", Alignment::Left, 0, 0, 0, {{"aXY", TNR, 14, Bold}, arial("cd")})}},
+        {"replace after a failed find does nothing",
+         [](RichTextEditor& e) {
+             e.insertText(QStringLiteral("abc"));
+             ASSERT_TRUE(e.find(QStringLiteral("abc")));
+             EXPECT_FALSE(e.find(QStringLiteral("zzz")));
+             e.replaceFound(QString());
+         },
+         {para("abc", Alignment::Left, 0, 0, 0, {arial("abc")})}},
+        {"a second replace does nothing",
+         [](RichTextEditor& e) {
+             e.insertText(QStringLiteral("abcabc"));
+             ASSERT_TRUE(e.find(QStringLiteral("abc")));
+             e.replaceFound(QStringLiteral("x"));
+             e.replaceFound(QStringLiteral("y"));
+         },
+         {para("xabc", Alignment::Left, 0, 0, 0, {arial("xabc")})}},
+        {"repeated find from the start and replace by nothing removes every match, paragraphs stay",
+         [](RichTextEditor& e) {
+             e.insertText(QStringLiteral("axbx\rcx"));
+             e.moveToStart();
+             while (e.find(QStringLiteral("x")))
+                 e.replaceFound(QString());
+         },
+         {para("ab", Alignment::Left, 0, 0, 0, {arial("ab")}), para("c", Alignment::Left, 0, 0, 0, {arial("c")})}},
+        {"clear after a find makes a later replace do nothing",
+         [](RichTextEditor& e) {
+             e.insertText(QStringLiteral("abc"));
+             ASSERT_TRUE(e.find(QStringLiteral("b")));
+             e.clear();
+             e.insertText(QStringLiteral("abc"));
+             e.replaceFound(QString());
+         },
+         {para("abc", Alignment::Left, 0, 0, 0, {arial("abc")})}},
+    };
+    for (const OperationCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        RichTextEditor editor;
+        c.ops(editor);
+        EXPECT_EQ(editor.model(), c.expected);
+    }
+}
+
+TEST(RichTextEditor, ParagraphCountTreatsOneEmptyParagraphAsNone) {
+    const struct {
+        const char* name;
+        std::function<void(RichTextEditor&)> ops;
+        int expected;
+    } cases[] = {
+        {"new editor", [](RichTextEditor&) {}, 0},
+        {"one blank", [](RichTextEditor& e) { e.insertText(QStringLiteral(" ")); }, 1},
+        {"a single CR gives two empty paragraphs", [](RichTextEditor& e) { e.insertText(QStringLiteral("\r")); }, 2},
+        {"three paragraphs", [](RichTextEditor& e) { e.insertText(QStringLiteral("a\rb\r")); }, 3},
+        {"an appended empty paragraph", [](RichTextEditor& e) { e.appendParagraph(QString()); }, 0},
+        {"cleared", [](RichTextEditor& e) {
+             e.insertText(QStringLiteral("a\rb"));
+             e.clear();
+         }, 0},
+        {"emptied by replacing its only text", [](RichTextEditor& e) {
+             e.insertText(QStringLiteral("abc"));
+             ASSERT_TRUE(e.find(QStringLiteral("abc")));
+             e.replaceFound(QString());
+         }, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RichTextEditor editor;
+        c.ops(editor);
+        EXPECT_EQ(editor.paragraphCount(), c.expected);
+    }
+}
+
+TEST(RichTextEditor, FindSelectsTheFirstMatchWithinOneParagraph) {
+    RichTextEditor editor;
+    editor.insertText(QStringLiteral("ab\rcd ab\rline\nbreak"));
+    const struct {
+        QString text;
+        bool found;
+        int selectionStart;
+    } cases[] = {
+        {QStringLiteral("ab"), true, 0},
+        {QStringLiteral("cd ab"), true, 3},
+        {QStringLiteral("line") + LB + QStringLiteral("br"), true, 9},
+        {QStringLiteral("AB"), false, -1},    // case matters
+        {QStringLiteral("bc"), false, -1},    // no match across a paragraph end
+        {QStringLiteral("b\ncd"), false, -1}, // nor with the paragraph end written as a line feed
+        {QString(), false, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        editor.moveToEnd();
+        EXPECT_EQ(editor.find(c.text), c.found);
+        const QTextCursor cursor = editor.textEdit()->textCursor();
+        if (c.found) {
+            EXPECT_EQ(cursor.selectedText(), c.text);
+            EXPECT_EQ(cursor.selectionStart(), c.selectionStart);
+            EXPECT_EQ(cursor.position(), c.selectionStart + c.text.size()); // behind the match
+        }
+    }
+}
+
+TEST(RichTextEditor, ClearForgetsTheFileNameButKeepsTheWritingFont) {
+    RichTextEditor editor;
+    editor.setWritingFont(TNR, 16, Bold);
+    editor.setDialogHooks({[](QWidget*) { return QString(); }, {}, {}});
+    editor.clear();
+    EXPECT_EQ(editor.fileName(), QString());
+    EXPECT_EQ(editor.fontName(), TNR);
+    EXPECT_EQ(editor.fontSize(), 16);
+    EXPECT_EQ(editor.fontStyle(), Bold);
+}
+
+// The paragraph is laid out from the twips: first line F from the margin, the other lines L.
+TEST(RichTextEditor, IndentsLayTheParagraphOutFromTheMargin) {
+    const struct {
+        int first, left, right;
+    } cases[] = {{0, 720, 0}, {720, 720, 0}, {1440, 360, 1440}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.first << "/" << c.left << "/" << c.right);
+        RichTextEditor editor;
+        editor.resize(600, 300);
+        editor.show();
+        editor.setIndents(c.first, c.left, c.right);
+        editor.insertText(QStringLiteral("first\nsecond"));
+        const double px = editor.dpi() / 1440;
+        QTextDocument* doc = editor.document();
+        doc->documentLayout()->documentSize(); // lays the document out
+        const QTextBlock block = doc->firstBlock();
+        QTextLayout* layout = block.layout();
+        ASSERT_EQ(layout->lineCount(), 2);
+        EXPECT_NEAR(layout->lineAt(0).x(), c.first * px, 0.5);
+        EXPECT_NEAR(layout->lineAt(1).x(), c.left * px, 0.5);
+        EXPECT_NEAR(block.blockFormat().rightMargin(), c.right * px, 0.01);
+    }
+}
+
+TEST(RichTextEditor, WidgetIsAnEditableTextEditInArialBlack) {
+    RichTextEditor editor;
+    QTextEdit* edit = editor.textEdit();
+    EXPECT_FALSE(edit->isReadOnly());
+    EXPECT_FALSE(edit->overwriteMode());
+    EXPECT_FALSE(edit->tabChangesFocus());
+    EXPECT_EQ(edit->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(edit->frameShape(), QFrame::Box);
+    EXPECT_EQ(edit->lineWidth(), 1);
+    EXPECT_EQ(editor.document()->defaultFont().family(), Arial);
+    EXPECT_EQ(edit->palette().color(QPalette::Text), QColor(Qt::black));
+}
+
+// The job description, step by step as its compiler builds it.
+TEST(RichTextEditor, JobDescriptionSequenceGivesItsParagraphTable) {
+    const QString objectives = QStringLiteral(" \r\nKeep the books\r\nJob Rating:75 Company Rating:40\r\n \r\n");
+    const QString responsibilities = QStringLiteral(" \r\n");
+    const QString duties =
+        QStringLiteral(" \r\nFirst line\r\nsecond line\r\nJob Rating:0 Company Rating:100\r\n \r\n");
+
+    RichTextEditor e;
+    e.insertText(QStringLiteral("left over from before"));
+    // 1
+    e.clear();
+    // 2
+    e.setWritingFont(TNR, 16, Bold);
+    e.setAlignment(Alignment::Center);
+    e.insertText(QStringLiteral("Job Description - ") + QStringLiteral("Clerk") + QStringLiteral("\r"));
+    // 3
+    e.setFontStyle(BoldUnder);
+    e.insertText(QStringLiteral("Accounts") + QStringLiteral(" ") + QStringLiteral("North") + QStringLiteral("\r\r"));
+    // 4
+    e.setAlignment(Alignment::Justified);
+    e.setLeftIndent(0);
+    e.setFirstIndent(0);
+    e.setFontStyle(Bold);
+    e.setFontSize(14);
+    e.insertText(QStringLiteral("Key Objectives\r"));
+    // 5
+    e.setFontSize(12);
+    e.setFontStyle(Regular);
+    e.appendParagraph(objectives);
+    // 6
+    e.moveToEnd();
+    e.setFirstIndent(720);
+    e.setLeftIndent(720);
+    e.insertText(QStringLiteral("\r"));
+    e.setFirstIndent(0);
+    e.setLeftIndent(0);
+    // 7
+    e.setFontStyle(BoldUnder);
+    e.setFontSize(14);
+    e.insertText(QStringLiteral("Key Responsibilities\r"));
+    e.setFontSize(12);
+    e.setFontStyle(Regular);
+    // 8
+    e.appendParagraph(responsibilities);
+    e.moveToEnd();
+    e.setLeftIndent(720);
+    e.setFirstIndent(720);
+    e.insertText(QStringLiteral("\r"));
+    e.setIndents(0, 0, 0);
+    // 9
+    e.setFontStyle(BoldUnder);
+    e.setFontSize(14);
+    e.insertText(QStringLiteral("Key Duties\r"));
+    e.setFontSize(12);
+    e.setFontStyle(Regular);
+    e.setLeftIndent(720);
+    e.setFirstIndent(720);
+    e.appendParagraph(duties);
+    // 10
+    e.moveToStart();
+    while (e.find(QStringLiteral("\r")))
+        e.replaceFound(QString());
+    // 11
+    e.moveToStart();
+
+    auto body = [](const QString& text) {
+        QString t = text;
+        t.remove(u'\r');
+        t.replace(u'\n', LineBreak);
+        return t;
+    };
+    const QList<Paragraph> expected{
+        para("Job Description - Clerk", Alignment::Center, 0, 0, 0, {{"Job Description - Clerk", TNR, 16, Bold}}),
+        para("Accounts North", Alignment::Center, 0, 0, 0, {{"Accounts North", TNR, 16, BoldUnder}}),
+        empty(Alignment::Center),
+        para("Key Objectives", Alignment::Justified, 0, 0, 0, {{"Key Objectives", TNR, 14, Bold}}),
+        empty(Alignment::Justified),
+        para(body(objectives), Alignment::Justified, 720, 720, 0, {{body(objectives), TNR, 12, Regular}}),
+        para("Key Responsibilities", Alignment::Justified, 0, 0, 0, {{"Key Responsibilities", TNR, 14, BoldUnder}}),
+        empty(Alignment::Justified),
+        para(" " + LB, Alignment::Justified, 720, 720, 0, {{" " + LB, TNR, 12, Regular}}),
+        para("Key Duties", Alignment::Justified, 0, 0, 0, {{"Key Duties", TNR, 14, BoldUnder}}),
+        empty(Alignment::Justified, 720, 720, 0),
+        para(body(duties), Alignment::Justified, 720, 720, 0, {{body(duties), TNR, 12, Regular}}),
+    };
+    EXPECT_EQ(e.model(), expected);
+    EXPECT_EQ(e.paragraphCount(), 12);
+    EXPECT_EQ(e.textEdit()->textCursor().position(), 0);
+    EXPECT_FALSE(e.textEdit()->textCursor().hasSelection());
+    EXPECT_EQ(e.fileName(), QString());
+    EXPECT_EQ(body(duties), " " + LB + "First line" + LB + "second line" + LB + "Job Rating:0 Company Rating:100" + LB + " " + LB);
+}
+
+// The person specification with one mandatory and one discretionary attribute, as its compiler
+// builds it: the heading fills the empty paragraph, the text follows as its own paragraph.
+TEST(RichTextEditor, PersonSpecificationSequenceGivesItsParagraphTable) {
+    RichTextEditor e;
+    auto attribute = [&e](const QString& heading, const QString& text) {
+        e.moveToEnd();
+        e.setFontSize(14);
+        e.setFontStyle(Bold);
+        e.insertText(heading);
+        e.moveToEnd();
+        e.setFontSize(12);
+        e.setFontStyle(Regular);
+        e.appendParagraph(text);
+        e.moveToEnd();
+        e.insertText(QStringLiteral(" \r"));
+    };
+    e.clear();
+    e.setWritingFont(TNR, 16, Bold);
+    e.setAlignment(Alignment::Center);
+    e.insertText(QStringLiteral("Person Specification for Clerk\r"));
+    e.setFontStyle(BoldUnder);
+    e.insertText(QStringLiteral("Accounts North\r\r"));
+    e.setAlignment(Alignment::Justified);
+    e.setFontSize(14);
+    e.insertText(QStringLiteral("Mandatory Requirements\r"));
+    e.moveToEnd();
+    e.setIndents(360, 360, 1440);
+    attribute(QStringLiteral("Physical"), QStringLiteral("Fit\r\n\tStrong"));
+    e.moveToEnd();
+    e.setIndents(0, 0, 0);
+    e.moveToEnd();
+    e.insertText(QStringLiteral(" \r"));
+    e.setFontStyle(BoldUnder);
+    e.setFontSize(14);
+    e.insertText(QStringLiteral("Discretionary Requirements\r"));
+    e.moveToEnd();
+    e.setIndents(360, 360, 1440);
+    attribute(QStringLiteral("Disposition"), QStringLiteral(" "));
+    e.moveToStart();
+    while (e.find(QStringLiteral("\r")))
+        e.replaceFound(QString());
+    e.moveToStart();
+
+    const QList<Paragraph> expected{
+        para("Person Specification for Clerk", Alignment::Center, 0, 0, 0,
+             {{"Person Specification for Clerk", TNR, 16, Bold}}),
+        para("Accounts North", Alignment::Center, 0, 0, 0, {{"Accounts North", TNR, 16, BoldUnder}}),
+        empty(Alignment::Center),
+        para("Mandatory Requirements", Alignment::Justified, 0, 0, 0, {{"Mandatory Requirements", TNR, 14, BoldUnder}}),
+        para("Physical", Alignment::Justified, 360, 360, 1440, {{"Physical", TNR, 14, Bold}}),
+        para("Fit" + LB + "\tStrong ", Alignment::Justified, 360, 360, 1440,
+             {{"Fit" + LB + "\tStrong ", TNR, 12, Regular}}),
+        para(" ", Alignment::Justified, 0, 0, 0, {{" ", TNR, 12, Regular}}),
+        para("Discretionary Requirements", Alignment::Justified, 0, 0, 0,
+             {{"Discretionary Requirements", TNR, 14, BoldUnder}}),
+        para("Disposition", Alignment::Justified, 360, 360, 1440, {{"Disposition", TNR, 14, Bold}}),
+        para("  ", Alignment::Justified, 360, 360, 1440, {{"  ", TNR, 12, Regular}}),
+        empty(Alignment::Justified, 360, 360, 1440),
+    };
+    EXPECT_EQ(e.model(), expected);
+    EXPECT_EQ(e.textEdit()->textCursor().position(), 0);
+}
+
+} // namespace
+} // namespace richtext

@@ -3,7 +3,7 @@
 #include "data/tabledefs.h"
 #include "platform/db/errors.h"
 #include "platform/db/tablefile.h"
-#include "support/tempdir.h"
+#include "tempdir.h"
 
 #include <QPointer>
 #include <functional>

@@ -2,7 +2,7 @@
 #include "data/sectionnames.h"
 #include "data/tabledefs.h"
 #include "platform/db/tablefile.h"
-#include "support/tempdir.h"
+#include "tempdir.h"
 
 #include <QCoreApplication>
 #include <QDir>

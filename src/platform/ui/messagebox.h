@@ -25,7 +25,12 @@ void showMessage(const QString& text);
 // The standard error box: the exception's message with a full stop added, an error icon, OK.
 void showException(const std::exception& e);
 
-// The text the standard error box shows for a message: a full stop added unless it ends in one.
+// The text the standard error box shows for a message: a full stop added unless it ends in one
+// (an empty message stays empty).
 QString errorBoxText(const QString& message);
+
+// The button that Esc and the close box of a box with these buttons stand for: Cancel, else No,
+// else the first button.
+Button escapeButton(const QList<Button>& buttons);
 
 } // namespace ui

@@ -1,6 +1,6 @@
 #include "platform/system/profile.h"
 
-#include "support/tempdir.h"
+#include "tempdir.h"
 
 #include <QByteArray>
 #include <QDir>

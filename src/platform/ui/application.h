@@ -1,0 +1,95 @@
+#pragma once
+// The application object, one per process. It creates and runs forms, owns modeless forms that
+// outlive their caller, shows message boxes, and keeps the help file name and help requests.
+// On first use it takes the host's QApplication, or creates one when the host has none.
+
+#include "platform/ui/form.h"
+#include "platform/ui/userscript.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <utility>
+
+namespace ui {
+
+class Application : public QObject {
+    Q_OBJECT
+public:
+    // The one application object; created on the first call.
+    static Application& instance();
+
+    // Title of plain message boxes and of the standard error box; the QApplication's display
+    // name unless set.
+    QString title() const;
+    void setTitle(const QString& title) { m_title = title; }
+
+    // Creates a form: constructs it with args, sets ref to it, builds its layout, then runs its
+    // creation handler inside the guard (an exception there goes to the error box and the creation
+    // completes). An exception from the constructor or the layout reaches the caller, with the
+    // form freed and ref untouched (constructor) or reset to nullptr (layout). The caller owns
+    // the form.
+    template <class F, class... Args>
+    F* createForm(F*& ref, Args&&... args);
+
+    // Shows the form, disables the other visible top-level windows and runs a nested event loop
+    // until the form closes (by a handler or its close box; the run ends after the close event) or
+    // is freed; then enables those windows again. A close action Free frees the form once the
+    // event handler that called runModal has returned.
+    void runModal(Form& form);
+    bool isRunningModal(const Form& form) const { return form.m_modalLoop != nullptr; }
+    // Ends a modal run without a close event (the scripted user's last resort).
+    void endModal(Form& form);
+
+    // Shows the form modeless and takes it over: it lives until it is closed with action Free
+    // or until freeModelessForms().
+    void showModeless(Form& form);
+    QList<Form*> modelessForms() const;
+    void freeModelessForms();
+
+    // The help file name: set by the module, kept for the life of the process.
+    QString helpFile() const { return m_helpFile; }
+    void setHelpFile(const QString& name) { m_helpFile = name; }
+    // Asks for a help context of the help file. Without a help file set: nothing, false. Else the
+    // request is handed to the scripted user when one is installed; otherwise the help file is
+    // looked for in the settings directory and opened when found. Returns true when a file is set.
+    bool helpContext(int context);
+    // Where the help file would be found: the settings directory's file, or empty when missing.
+    QString helpFilePath() const;
+
+    // Shows a message box (or hands it to the scripted user) and returns the button pressed.
+    Button showMessageBox(const ShownBox& box);
+
+    // The installed scripted user, nullptr in production.
+    UserScript* userScript() const { return m_script; }
+    void setUserScript(UserScript* script) { m_script = script; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit Application(QObject* parent);
+
+    QString m_title;
+    QString m_helpFile;
+    UserScript* m_script = nullptr;
+    QList<QPointer<Form>> m_modeless;
+    bool m_delivering = false;
+};
+
+template <class F, class... Args>
+F* Application::createForm(F*& ref, Args&&... args) {
+    F* form = new F(std::forward<Args>(args)...);
+    ref = form;
+    try {
+        form->loadLayout();
+    } catch (...) {
+        ref = nullptr;
+        delete form;
+        throw;
+    }
+    form->runCreate();
+    return form;
+}
+
+} // namespace ui

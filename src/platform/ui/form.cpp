@@ -1,0 +1,146 @@
+#include "platform/ui/form.h"
+
+#include "platform/ui/application.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/layoutbuilder.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QScreen>
+#include <cxxabi.h>
+#include <cstdlib>
+#include <typeinfo>
+
+namespace ui {
+
+Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
+    Application::instance(); // key preview and font substitutes come with it
+}
+
+Form::~Form() {
+    if (m_modalLoop)
+        m_modalLoop->exit();
+}
+
+QString Form::className() const {
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    QString name = QString::fromLatin1(status == 0 && demangled ? demangled : mangled);
+    std::free(demangled);
+    const qsizetype colon = name.lastIndexOf(QLatin1String("::"));
+    return colon >= 0 ? name.mid(colon + 2) : name;
+}
+
+void Form::setBounds(int left, int top, int width, int height) {
+    move(left, top);
+    resize(width, height);
+}
+
+void Form::setTypeface(const QString& family, int pixelHeight, int style) {
+    setFont(makeFont(family, pixelHeight, style));
+}
+
+void Form::setBorderStyle(BorderStyle style) { m_borderStyle = style; }
+
+void Form::setBorderIcons(bool systemMenu, bool minimize, bool maximize) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (systemMenu)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (minimize)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (maximize)
+        flags |= Qt::WindowMaximizeButtonHint;
+    setWindowFlags(flags);
+}
+
+void Form::setTabSequence(const QList<QWidget*>& controls) {
+    for (qsizetype i = 1; i < controls.size(); ++i)
+        QWidget::setTabOrder(controls[i - 1], controls[i]);
+}
+
+void Form::buildLayout(LayoutBuilder&) {}
+
+void Form::loadLayout() {
+    LayoutBuilder builder(*this);
+    buildLayout(builder);
+}
+
+void Form::runCreate() {
+    if (m_onCreate)
+        guarded(m_onCreate);
+}
+
+void Form::keyReleased(int key, Qt::KeyboardModifiers modifiers) {
+    if (m_onKeyUp)
+        guarded([&] { m_onKeyUp(key, modifiers); });
+}
+
+bool Form::pressIfUsable(QAbstractButton* button) {
+    if (!button || !button->isVisible() || !button->isEnabled())
+        return false;
+    button->click();
+    return true;
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    // Only keys that no control used come here.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+            if (pressIfUsable(m_defaultButton)) {
+                event->accept();
+                return;
+            }
+        }
+        break;
+    case Qt::Key_Escape:
+        if (event->modifiers() == Qt::NoModifier && pressIfUsable(m_cancelButton)) {
+            event->accept();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    CloseAction action = CloseAction::Hide;
+    if (m_onClose)
+        guarded([&] { m_onClose(action); });
+    if (action == CloseAction::None) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (action == CloseAction::Free) {
+        if (m_modalLoop)
+            m_freeAfterRun = true; // runModal frees it once its caller's handler has returned
+        else
+            deleteLater();
+    }
+    if (m_modalLoop)
+        m_modalLoop->exit();
+}
+
+void Form::showEvent(QShowEvent* event) {
+    if (!m_placed) {
+        m_placed = true;
+        if (m_centred) {
+            if (QScreen* s = screen()) {
+                const QRect area = s->availableGeometry();
+                move(area.center() - QPoint(width() / 2, height() / 2));
+            }
+        }
+        if (m_borderStyle == BorderStyle::Dialog)
+            setFixedSize(size());
+    }
+    QWidget::showEvent(event);
+}
+
+} // namespace ui

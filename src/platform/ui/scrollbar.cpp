@@ -1,0 +1,17 @@
+#include "platform/ui/scrollbar.h"
+
+namespace ui {
+
+ScrollBar::ScrollBar(QWidget* parent, Qt::Orientation orientation) : QScrollBar(orientation, parent) {
+    setRange(0, 100);
+}
+
+ScrollBar* ScrollBar::range(int min, int max) { setRange(min, max); return this; }
+
+ScrollBar* ScrollBar::steps(int smallChange, int largeChange) {
+    setSingleStep(smallChange);
+    setPageStep(largeChange);
+    return this;
+}
+
+} // namespace ui

@@ -1,0 +1,41 @@
+#pragma once
+// The seam between the application object and a scripted user (tests only). When a script is
+// installed, message boxes, modal runs and help requests are handed to it instead of a person.
+
+#include "platform/ui/messagebox.h"
+
+#include <QList>
+#include <QString>
+
+namespace ui {
+
+class Form;
+
+// One message box as it was shown.
+struct ShownBox {
+    QString title;
+    QString text;
+    QList<Button> buttons;
+    Icon icon = Icon::None;
+    bool operator==(const ShownBox&) const = default;
+};
+
+// One request for help: the help file set at the time and the context.
+struct HelpRequest {
+    QString helpFile;
+    int context = 0;
+    bool operator==(const HelpRequest&) const = default;
+};
+
+class UserScript {
+public:
+    virtual ~UserScript() = default;
+    // A message box is shown; returns the button pressed.
+    virtual Button messageBox(const ShownBox& box) = 0;
+    // A form runs modally; called inside its modal loop. The script acts on the form and closes it.
+    virtual void modalShown(Form& form) = 0;
+    // Help was asked for (only while a help file is set).
+    virtual void helpRequested(const HelpRequest& request) = 0;
+};
+
+} // namespace ui

@@ -1,0 +1,124 @@
+#include "platform/ui/dbmemo.h"
+
+#include "platform/db/field.h"
+#include "platform/ui/editkeys.h"
+#include "platform/ui/fielddatalink.h"
+#include "platform/ui/guard.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTextCursor>
+
+namespace ui {
+
+DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent), m_link(new FieldDataLink(this)) {
+    setTabChangesFocus(true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_link->setOnChange([this] { refresh(); });
+    m_link->setOnUpdateData([this] { writeToField(); });
+    connect(this, &QPlainTextEdit::textChanged, this, &DBMemo::userEdited);
+    refresh();
+}
+
+DBMemo::DBMemo(db::DataSource* source, const QString& field, QWidget* parent) : DBMemo(parent) {
+    setDataSource(source);
+    setDataField(field);
+}
+
+void DBMemo::setDataSource(db::DataSource* source) { m_link->setDataSource(source); }
+db::DataSource* DBMemo::dataSource() const { return m_link->dataSource(); }
+void DBMemo::setDataField(const QString& name) { m_link->setFieldName(name); }
+QString DBMemo::dataField() const { return m_link->fieldName(); }
+db::Field* DBMemo::field() const { return m_link->field(); }
+
+void DBMemo::setReadOnly(bool readOnly) {
+    m_readOnly = readOnly;
+    refresh();
+}
+
+void DBMemo::setShowVerticalScrollBar(bool on) {
+    setVerticalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+void DBMemo::setWantTabs(bool on) { setTabChangesFocus(!on); }
+
+void DBMemo::setWordWrap(bool on) { setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap); }
+
+QString DBMemo::toWidgetText(const QString& fieldText) {
+    QString text = fieldText;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+QString DBMemo::toFieldText(const QString& widgetText) {
+    QString text = widgetText;
+    text.replace(u'\n', QStringLiteral("\r\n"));
+    return text;
+}
+
+QString DBMemo::fieldText() const { return toFieldText(toPlainText()); }
+
+void DBMemo::refresh() {
+    const db::Field* f = m_link->field();
+    QPlainTextEdit::setReadOnly(m_readOnly || !m_link->canModify());
+    const QString shown = f ? toWidgetText(f->asString()) : QString();
+    if (toPlainText() != shown) {
+        m_refreshing = true;
+        setPlainText(shown);
+        m_refreshing = false;
+    }
+    m_modified = false;
+}
+
+void DBMemo::keyPressEvent(QKeyEvent* event) {
+    if (!QPlainTextEdit::isReadOnly() && changesText(event, true, wantTabs()) && !m_link->edit()) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void DBMemo::userEdited() {
+    if (m_refreshing)
+        return;
+    if (!m_link->editing()) {
+        // A change that came in some other way than a key (the context menu, a drop): start the
+        // edit now and put the change back over the reloaded row.
+        const QString changed = toPlainText();
+        const int position = textCursor().position();
+        if (!m_link->edit()) {
+            refresh();
+            return;
+        }
+        if (toPlainText() != changed) {
+            m_refreshing = true;
+            setPlainText(changed);
+            m_refreshing = false;
+            QTextCursor cursor = textCursor();
+            cursor.setPosition(position);
+            setTextCursor(cursor);
+        }
+    }
+    m_modified = true;
+}
+
+void DBMemo::writeToField() {
+    if (!m_modified)
+        return;
+    db::Field* f = m_link->field();
+    if (!f || !m_link->editing())
+        return;
+    f->setAsString(fieldText());
+    m_modified = false;
+}
+
+void DBMemo::focusOutEvent(QFocusEvent* event) {
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        guarded([this] { writeToField(); });
+    QPlainTextEdit::focusOutEvent(event);
+}
+
+} // namespace ui

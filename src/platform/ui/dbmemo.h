@@ -1,0 +1,66 @@
+#pragma once
+// DBMemo: a multi-line edit bound to one field (usually a memo) of a data source.
+//
+// Line breaks are CR LF in the field and line feeds in the widget; the memo converts at its edge.
+// Like DBEdit it starts the table's edit on the first key that changes the text, refuses typing when
+// the table cannot be modified, and writes its pending text before every post and move of the table
+// and when it loses the focus.
+
+#include <QPlainTextEdit>
+
+namespace db {
+class DataSource;
+class Field;
+} // namespace db
+
+namespace ui {
+
+class FieldDataLink;
+
+class DBMemo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit DBMemo(QWidget* parent = nullptr);
+    DBMemo(db::DataSource* source, const QString& field, QWidget* parent = nullptr);
+
+    void setDataSource(db::DataSource* source);
+    db::DataSource* dataSource() const;
+    void setDataField(const QString& name);
+    QString dataField() const;
+    db::Field* field() const;
+
+    void setReadOnly(bool readOnly);
+    bool isReadOnly() const { return m_readOnly; }
+    // A vertical scroll bar always shown (on) or never (off, the default).
+    void setShowVerticalScrollBar(bool on);
+    // Tab types a tab into the text (on) or moves the focus (off, the default).
+    void setWantTabs(bool on);
+    bool wantTabs() const { return !tabChangesFocus(); }
+    // Long lines wrap at the memo's width (on, the default) or run on.
+    void setWordWrap(bool on);
+    bool wordWrap() const { return lineWrapMode() != QPlainTextEdit::NoWrap; }
+    bool isModified() const { return m_modified; }
+
+    // The text in the field's form: line feeds become CR LF.
+    QString fieldText() const;
+
+    // Conversions at the edge: field text (CR LF, or a lone CR) to widget text and back.
+    static QString toWidgetText(const QString& fieldText);
+    static QString toFieldText(const QString& widgetText);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void refresh();
+    void userEdited();
+    void writeToField();
+
+    FieldDataLink* m_link;
+    bool m_readOnly = false;
+    bool m_modified = false;
+    bool m_refreshing = false;
+};
+
+} // namespace ui

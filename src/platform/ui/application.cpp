@@ -1,17 +1,16 @@
 #include "platform/ui/application.h"
 
 #include "platform/system/exception.h"
+#include "platform/system/settingsdirectory.h"
 #include "platform/ui/fonts.h"
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QUrl>
 
 namespace ui {
@@ -48,18 +47,6 @@ QMessageBox::Icon toStandard(Icon icon) {
         return QMessageBox::Critical;
     }
     return QMessageBox::NoIcon;
-}
-
-// The directory of the settings files and the help file: $WINDIR when set, else
-// $XDG_CONFIG_HOME/Quorix when that is absolute, else ~/.config/Quorix.
-QString settingsDirectory() {
-    const QString windir = qEnvironmentVariable("WINDIR");
-    if (!windir.isEmpty())
-        return windir;
-    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (!config.isEmpty() && QDir::isAbsolutePath(config))
-        return config + QStringLiteral("/Quorix");
-    return QDir::homePath() + QStringLiteral("/.config/Quorix");
 }
 
 } // namespace
@@ -125,14 +112,19 @@ void Application::runModal(Form& form) {
     QEventLoop loop;
     form.m_modalLoop = &loop;
     form.m_freeAfterRun = false;
+    form.m_modalEnded = false;
     form.show();
     form.raise();
     form.activateWindow();
     if (m_script) {
-        QTimer::singleShot(0, &form, [this, guard] {
-            if (guard && m_script && guard->m_modalLoop)
-                m_script->modalShown(*guard);
-        });
+        // A posted call: it runs in whichever loop runs next, a nested one included.
+        QMetaObject::invokeMethod(
+            &form,
+            [this, guard] {
+                if (guard && m_script && isRunningModal(*guard))
+                    m_script->modalShown(*guard);
+            },
+            Qt::QueuedConnection);
     }
     loop.exec(QEventLoop::DialogExec);
     for (const QPointer<QWidget>& w : disabled)
@@ -147,6 +139,7 @@ void Application::runModal(Form& form) {
 
 void Application::endModal(Form& form) {
     if (form.m_modalLoop) {
+        form.m_modalEnded = true;
         form.m_modalLoop->exit();
         form.hide();
     }
@@ -178,9 +171,7 @@ void Application::freeModelessForms() {
 QString Application::helpFilePath() const {
     if (m_helpFile.isEmpty())
         return {};
-    const QString path = QFileInfo(m_helpFile).fileName() == m_helpFile
-        ? QDir(settingsDirectory()).filePath(m_helpFile)
-        : m_helpFile;
+    const QString path = sys::settingsFilePath(m_helpFile);
     return QFileInfo::exists(path) ? path : QString();
 }
 

@@ -37,7 +37,8 @@ public:
     // is freed; then enables those windows again. A close action Free frees the form once the
     // event handler that called runModal has returned.
     void runModal(Form& form);
-    bool isRunningModal(const Form& form) const { return form.m_modalLoop != nullptr; }
+    // True from the start of the form's modal run until the close (or endModal) that ends it.
+    bool isRunningModal(const Form& form) const { return form.m_modalLoop && !form.m_modalEnded; }
     // Ends a modal run without a close event (the scripted user's last resort).
     void endModal(Form& form);
 

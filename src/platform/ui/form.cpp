@@ -124,8 +124,10 @@ void Form::closeEvent(QCloseEvent* event) {
         else
             deleteLater();
     }
-    if (m_modalLoop)
+    if (m_modalLoop) {
+        m_modalEnded = true;
         m_modalLoop->exit();
+    }
 }
 
 void Form::showEvent(QShowEvent* event) {

@@ -94,6 +94,7 @@ private:
     bool m_centred = false;
     bool m_placed = false;
     bool m_freeAfterRun = false;
+    bool m_modalEnded = false;
     QPointer<QAbstractButton> m_defaultButton;
     QPointer<QAbstractButton> m_cancelButton;
     QEventLoop* m_modalLoop = nullptr;

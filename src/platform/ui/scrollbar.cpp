@@ -4,6 +4,8 @@ namespace ui {
 
 ScrollBar::ScrollBar(QWidget* parent, Qt::Orientation orientation) : QScrollBar(orientation, parent) {
     setRange(0, 100);
+    // Right moves a horizontal bar towards its maximum; Down a vertical one.
+    setInvertedControls(orientation == Qt::Vertical);
 }
 
 ScrollBar* ScrollBar::range(int min, int max) { setRange(min, max); return this; }

@@ -8,7 +8,13 @@ namespace db {
 
 DataSource::DataSource(QObject* parent) : QObject(parent) {}
 
-DataSource::~DataSource() { setDataSet(nullptr); }
+// Unregisters without notifying: the receivers may be half destroyed already.
+DataSource::~DataSource() {
+    if (m_table) {
+        auto& sources = m_table->m_dataSources;
+        sources.erase(std::remove(sources.begin(), sources.end(), this), sources.end());
+    }
+}
 
 void DataSource::setDataSet(Table* table) {
     if (table == m_table)

@@ -64,6 +64,8 @@ void Table::open() {
         const QString wanted = QDir(m_databaseName).filePath(tableFileName(m_tableName));
         if (!QFileInfo(m_databaseName).isDir())
             throw EDBEngineError(QStringLiteral("Table does not exist: %1 (no directory %2)").arg(wanted, m_databaseName));
+        if (QFileInfo::exists(wanted))
+            throw EDBEngineError(QStringLiteral("Not a table file: %1").arg(wanted));
         throw EDBEngineError(QStringLiteral("Table does not exist: %1").arg(wanted));
     }
     auto storage = std::make_unique<TableStorage>(path, m_readOnly);

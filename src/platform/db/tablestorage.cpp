@@ -17,6 +17,14 @@ struct ResetOnExit {
 
 } // namespace
 
+namespace {
+int bindAll(sqlite3_stmt* s, int from, const QVariantList& values) {
+    for (const QVariant& v : values)
+        SqliteConnection::bind(s, ++from, v);
+    return from;
+}
+} // namespace
+
 TableStorage::TableStorage(const QString& path, bool readOnly) : m_connection(path, readOnly) {}
 
 void TableStorage::setSelect(const QList<int>& columns) {
@@ -55,9 +63,9 @@ QByteArray TableStorage::sql(Op op, int rangeCount, int prefixCount) const {
         for (int i = 0; i < n; ++i)
             where << QStringLiteral("%1 = ?%2").arg(keyName(i)).arg(++param);
     };
-    auto compareKeys = [&](int n, const char* op) {
+    auto compareKeys = [&](int n, const char* op, int from = 0) {
         QStringList l, r;
-        for (int i = 0; i < n; ++i) {
+        for (int i = from; i < n; ++i) {
             l << keyName(i);
             r << QStringLiteral("?%1").arg(++param);
         }
@@ -81,6 +89,13 @@ QByteArray TableStorage::sql(Op op, int rangeCount, int prefixCount) const {
         break;
     case Before:
         compareKeys(nkeys, "<");
+        desc = true;
+        break;
+    case AfterInRange:
+        compareKeys(nkeys, ">", rangeCount);
+        break;
+    case BeforeInRange:
+        compareKeys(nkeys, "<", rangeCount);
         desc = true;
         break;
     case From:
@@ -149,14 +164,6 @@ QList<TableStorage::Row> TableStorage::read(sqlite3_stmt* s, int limit, bool rev
     return rows;
 }
 
-namespace {
-int bindAll(sqlite3_stmt* s, int from, const QVariantList& values) {
-    for (const QVariant& v : values)
-        SqliteConnection::bind(s, ++from, v);
-    return from;
-}
-} // namespace
-
 QList<TableStorage::Row> TableStorage::first(const QVariantList& range, int limit) {
     sqlite3_stmt* s = statement(First, int(range.size()), 0);
     bindAll(s, 0, range);
@@ -170,15 +177,31 @@ QList<TableStorage::Row> TableStorage::last(const QVariantList& range, int limit
 }
 
 QList<TableStorage::Row> TableStorage::after(const QVariantList& range, const QVariantList& key, int limit) {
-    sqlite3_stmt* s = statement(After, int(range.size()), 0);
-    bindAll(s, bindAll(s, 0, range), key);
-    return read(s, limit, false);
+    return neighbour(true, range, key, limit);
 }
 
 QList<TableStorage::Row> TableStorage::before(const QVariantList& range, const QVariantList& key, int limit) {
-    sqlite3_stmt* s = statement(Before, int(range.size()), 0);
+    return neighbour(false, range, key, limit);
+}
+
+QList<TableStorage::Row> TableStorage::neighbour(bool forward, const QVariantList& range, const QVariantList& key,
+                                                 int limit) {
+    const int r = int(range.size());
+    Q_ASSERT(key.size() == m_keyInSelect.size());
+    if (r > 0 && key.mid(0, r) == range) {
+        // The usual case: the row lies within the range, so only the rest of its key decides.
+        if (r == key.size())
+            return {};
+        sqlite3_stmt* s = statement(forward ? AfterInRange : BeforeInRange, r, 0);
+        int at = bindAll(s, 0, range);
+        for (qsizetype i = r; i < key.size(); ++i)
+            SqliteConnection::bind(s, ++at, key[i]);
+        return read(s, limit, !forward);
+    }
+    // No range, or a row outside it (a row just posted with another key): compare the whole key.
+    sqlite3_stmt* s = statement(forward ? After : Before, r, 0);
     bindAll(s, bindAll(s, 0, range), key);
-    return read(s, limit, true);
+    return read(s, limit, !forward);
 }
 
 QList<TableStorage::Row> TableStorage::from(const QVariantList& prefix, int limit) {

@@ -5,7 +5,10 @@
 // Every read is one indexed query, LIMIT n, with row values compared to the key
 // ((k1,k2,k3) > (?,?,?) ORDER BY k1,k2,k3): no OFFSET, no whole-table load. Statements are
 // prepared once and reset as soon as their rows are read, so no lock outlives a call.
-// A range is a list of values for the leading key columns that every row read must equal.
+// A range is a list of values for the leading key columns that every row read must equal. Within a
+// range a step compares only the key columns after the range's own (k1 = ? AND (k2,k3) > (?,?)),
+// which SQLite plans as one index seek; the whole key compared after an equality would make it
+// scan the range.
 
 #include "platform/db/sqliteconnection.h"
 
@@ -47,7 +50,8 @@ public:
     void remove(const QVariantList& key);
 
 private:
-    enum Op { First, Last, After, Before, From, Find, Seek, Insert, Update, Delete };
+    enum Op { First, Last, After, Before, AfterInRange, BeforeInRange, From, Find, Seek, Insert, Update, Delete };
+    QList<Row> neighbour(bool forward, const QVariantList& range, const QVariantList& key, int limit);
     sqlite3_stmt* statement(Op op, int rangeCount, int prefixCount);
     QByteArray sql(Op op, int rangeCount, int prefixCount) const;
     QList<Row> read(sqlite3_stmt* s, int limit, bool reverse);

@@ -14,8 +14,8 @@
 namespace richtext {
 
 FindDialog::FindDialog(QTextEdit* edit, bool replaceMode, QWidget* parent)
-    : QDialog(parent), m_edit(edit), m_findText(new QLineEdit(this)), m_matchCase(new QCheckBox(tr("Match case"), this)),
-      m_status(new QLabel(this)) {
+    : QDialog(parent), m_edit(edit), m_findText(new QLineEdit(this)),
+      m_matchCase(new QCheckBox(tr("Match case"), this)), m_status(new QLabel(this)) {
     setWindowTitle(replaceMode ? tr("Replace") : tr("Find"));
     m_findText->setObjectName(QStringLiteral("findText"));
     m_matchCase->setObjectName(QStringLiteral("matchCase"));
@@ -43,7 +43,8 @@ FindDialog::FindDialog(QTextEdit* edit, bool replaceMode, QWidget* parent)
     connect(next, &QPushButton::clicked, this, &FindDialog::findNext);
     if (replaceMode) {
         connect(addButton(tr("Replace"), "replace"), &QPushButton::clicked, this, &FindDialog::replace);
-        connect(addButton(tr("Replace All"), "replaceAll"), &QPushButton::clicked, this, &FindDialog::replaceAll);
+        connect(addButton(tr("Replace All"), "replaceAll"), &QPushButton::clicked, this,
+                &FindDialog::replaceAll);
     }
     connect(addButton(tr("Close"), "close"), &QPushButton::clicked, this, &QDialog::reject);
     buttons->addStretch();
@@ -70,7 +71,9 @@ bool FindDialog::isMatch(const QString& selected) const {
     return !selected.isEmpty() && selected.compare(m_findText->text(), cs) == 0;
 }
 
-QString FindDialog::statusText() const { return m_status->text(); }
+QString FindDialog::statusText() const {
+    return m_status->text();
+}
 
 bool FindDialog::findNext() {
     const QString text = m_findText->text();

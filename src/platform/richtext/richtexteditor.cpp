@@ -2,6 +2,7 @@
 
 #include "platform/richtext/finddialog.h"
 
+#include <QBuffer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -27,8 +28,37 @@ constexpr int RightIndentProperty = QTextFormat::UserProperty + 0x103;
 const QString DefaultFontName = QStringLiteral("Arial");
 constexpr double DefaultFontSize = 10;
 
-double twipsToPixels(int twips, double dpi) { return twips * dpi / TwipsPerInch; }
-int pixelsToTwips(double pixels, double dpi) { return qRound(pixels * TwipsPerInch / dpi); }
+double twipsToPixels(int twips, double dpi) {
+    return twips * dpi / TwipsPerInch;
+}
+int pixelsToTwips(double pixels, double dpi) {
+    return qRound(pixels * TwipsPerInch / dpi);
+}
+
+// Every character's font name and size written out in its own format, the document's default font
+// filled in where it has none, and the name also under the property that Qt's ODF writer reads.
+void completeFonts(QTextDocument& doc) {
+    const QFont font = doc.defaultFont();
+    auto completed = [&font](const QTextCharFormat& fmt) {
+        QTextCharFormat add;
+        const QString name = fontNameOf(fmt, font);
+        add.setFontFamilies(QStringList{name});
+        add.setProperty(QTextFormat::OldFontFamily, name);
+        add.setFontPointSize(fontSizeOf(fmt, font));
+        return add;
+    };
+    QTextCursor cursor(&doc);
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        cursor.setPosition(block.position());
+        cursor.mergeBlockCharFormat(completed(block.charFormat()));
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.mergeCharFormat(completed(fragment.charFormat()));
+        }
+    }
+}
 
 // Text with its LFs made line breaks and its CRs dropped.
 QString withLineBreaks(QString text) {
@@ -65,9 +95,13 @@ RichTextEditor::RichTextEditor(QWidget* parent)
 
 RichTextEditor::~RichTextEditor() = default;
 
-QTextDocument* RichTextEditor::document() const { return m_edit->document(); }
+QTextDocument* RichTextEditor::document() const {
+    return m_edit->document();
+}
 
-double RichTextEditor::dpi() const { return m_edit->logicalDpiX(); }
+double RichTextEditor::dpi() const {
+    return m_edit->logicalDpiX();
+}
 
 void RichTextEditor::clear() {
     m_found = QTextCursor();
@@ -85,9 +119,15 @@ void RichTextEditor::clear() {
     m_fileName.clear();
 }
 
-void RichTextEditor::setFontName(const QString& name) { m_fontName = name; }
-void RichTextEditor::setFontSize(double points) { m_fontSize = points; }
-void RichTextEditor::setFontStyle(FontStyles style) { m_fontStyle = style; }
+void RichTextEditor::setFontName(const QString& name) {
+    m_fontName = name;
+}
+void RichTextEditor::setFontSize(double points) {
+    m_fontSize = points;
+}
+void RichTextEditor::setFontStyle(FontStyles style) {
+    m_fontStyle = style;
+}
 
 void RichTextEditor::setWritingFont(const QString& name, double points, FontStyles style) {
     m_fontName = name;
@@ -254,7 +294,9 @@ void RichTextEditor::replaceFound(const QString& text) {
     m_edit->setTextCursor(cursor);
 }
 
-QList<Paragraph> RichTextEditor::model() const { return documentModel(*document(), dpi()); }
+QList<Paragraph> RichTextEditor::model() const {
+    return documentModel(*document(), dpi());
+}
 
 // --- Tool-bar commands ---
 
@@ -293,18 +335,20 @@ bool RichTextEditor::saveAs(const QString& path) {
     else if (suffix == u"htm" || suffix == u"html")
         format = "html";
 
+    // Written to memory first (the ODF writer closes its device), then saved in one go so that a
+    // failure leaves the old file as it was.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    const std::unique_ptr<QTextDocument> copy(document()->clone());
+    completeFonts(*copy);
+    QTextDocumentWriter writer(&buffer, format);
+    if (!writer.write(copy.get())) {
+        showError(tr("Cannot save \"%1\": the document could not be converted.").arg(path));
+        return false;
+    }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        showError(tr("Cannot save \"%1\": %2").arg(path, file.errorString()));
-        return false;
-    }
-    QTextDocumentWriter writer(&file, format);
-    if (!writer.write(document())) {
-        file.cancelWriting();
-        showError(tr("Cannot save \"%1\": %2").arg(path, file.errorString()));
-        return false;
-    }
-    if (!file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(buffer.data()) != buffer.data().size() ||
+        !file.commit()) {
         showError(tr("Cannot save \"%1\": %2").arg(path, file.errorString()));
         return false;
     }

@@ -31,24 +31,26 @@ const QList<int>& fontSizes() {
 }
 
 // Point size and boldness of each entry of the style list; size 0 is the document's default.
-struct StyleSpec {
+struct StyleEntry {
     int headingLevel;
     double size;
     bool bold;
 };
-const StyleSpec Styles[] = {{0, 0, false}, {1, 16, true}, {2, 14, true}, {3, 12, true}};
+const StyleEntry Styles[] = {{0, 0, false}, {1, 16, true}, {2, 14, true}, {3, 12, true}};
 
-QString sizeText(double points) { return QString::number(points, 'g', 4); }
+QString sizeText(double points) {
+    return QString::number(points, 'g', 4);
+}
 
 } // namespace
 
 const QStringList& RichTextToolBar::iconKeys() {
     static const QStringList keys{
-        QStringLiteral("WPI_Bold"),     QStringLiteral("WPI_Italic"),   QStringLiteral("WPI_Underline"),
-        QStringLiteral("WPI_Left"),     QStringLiteral("WPI_Center"),   QStringLiteral("WPI_Right"),
-        QStringLiteral("WPI_Justified"), QStringLiteral("WPI_Save"),    QStringLiteral("WPI_Print"),
-        QStringLiteral("WPI_PrintSetup"), QStringLiteral("WPI_Cut"),    QStringLiteral("WPI_Copy"),
-        QStringLiteral("WPI_Paste"),    QStringLiteral("WPI_SelectAll"), QStringLiteral("WPI_Find"),
+        QStringLiteral("WPI_Bold"),       QStringLiteral("WPI_Italic"),    QStringLiteral("WPI_Underline"),
+        QStringLiteral("WPI_Left"),       QStringLiteral("WPI_Center"),    QStringLiteral("WPI_Right"),
+        QStringLiteral("WPI_Justified"),  QStringLiteral("WPI_Save"),      QStringLiteral("WPI_Print"),
+        QStringLiteral("WPI_PrintSetup"), QStringLiteral("WPI_Cut"),       QStringLiteral("WPI_Copy"),
+        QStringLiteral("WPI_Paste"),      QStringLiteral("WPI_SelectAll"), QStringLiteral("WPI_Find"),
         QStringLiteral("WPI_Replace"),
     };
     return keys;
@@ -61,8 +63,8 @@ const QStringList& RichTextToolBar::styleNames() {
 }
 
 RichTextToolBar::RichTextToolBar(RichTextEditor* editor, bool withStyleList, QWidget* parent)
-    : QToolBar(parent), m_editor(editor), m_fontName(new QFontComboBox(this)), m_fontSize(new QComboBox(this)),
-      m_alignments(new QActionGroup(this)) {
+    : QToolBar(parent), m_editor(editor), m_fontName(new QFontComboBox(this)),
+      m_fontSize(new QComboBox(this)), m_alignments(new QActionGroup(this)) {
     setFixedHeight(BarHeight);
     setIconSize(QSize(16, 16));
     setMovable(false);
@@ -144,14 +146,16 @@ RichTextToolBar::RichTextToolBar(RichTextEditor* editor, bool withStyleList, QWi
 
     connect(addIcon(QStringLiteral("WPI_Save")), &QAction::triggered, editor, &RichTextEditor::save);
     connect(addIcon(QStringLiteral("WPI_Print")), &QAction::triggered, editor, &RichTextEditor::print);
-    connect(addIcon(QStringLiteral("WPI_PrintSetup")), &QAction::triggered, editor, &RichTextEditor::printSetup);
+    connect(addIcon(QStringLiteral("WPI_PrintSetup")), &QAction::triggered, editor,
+            &RichTextEditor::printSetup);
     addSeparator();
     connect(addIcon(QStringLiteral("WPI_Cut")), &QAction::triggered, edit, &QTextEdit::cut);
     connect(addIcon(QStringLiteral("WPI_Copy")), &QAction::triggered, edit, &QTextEdit::copy);
     connect(addIcon(QStringLiteral("WPI_Paste")), &QAction::triggered, edit, &QTextEdit::paste);
     connect(addIcon(QStringLiteral("WPI_SelectAll")), &QAction::triggered, edit, &QTextEdit::selectAll);
     addSeparator();
-    connect(addIcon(QStringLiteral("WPI_Find")), &QAction::triggered, editor, &RichTextEditor::showFindDialog);
+    connect(addIcon(QStringLiteral("WPI_Find")), &QAction::triggered, editor,
+            &RichTextEditor::showFindDialog);
     connect(addIcon(QStringLiteral("WPI_Replace")), &QAction::triggered, editor,
             &RichTextEditor::showReplaceDialog);
 
@@ -169,7 +173,9 @@ QAction* RichTextToolBar::addIcon(const QString& key) {
     return a;
 }
 
-QAction* RichTextToolBar::action(const QString& key) const { return m_actions.value(key); }
+QAction* RichTextToolBar::action(const QString& key) const {
+    return m_actions.value(key);
+}
 
 void RichTextToolBar::setHints(const QStringList& hints) {
     for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
@@ -185,14 +191,14 @@ void RichTextToolBar::applyCharFormat(const QTextCharFormat& fmt) {
 void RichTextToolBar::applyStyle(int index) {
     if (index < 0 || index >= int(std::size(Styles)))
         return;
-    const StyleSpec& spec = Styles[index];
+    const StyleEntry& style = Styles[index];
     QTextEdit* edit = m_editor->textEdit();
     QTextCursor cursor = edit->textCursor();
     const int start = cursor.selectionStart();
     const int end = cursor.selectionEnd();
     cursor.beginEditBlock();
     QTextBlockFormat block;
-    block.setHeadingLevel(spec.headingLevel);
+    block.setHeadingLevel(style.headingLevel);
     cursor.mergeBlockFormat(block);
     // The style's font goes to the whole of every paragraph concerned.
     QTextCursor whole(edit->document());
@@ -200,8 +206,8 @@ void RichTextToolBar::applyStyle(int index) {
     const QTextBlock last = edit->document()->findBlock(end);
     whole.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
     QTextCharFormat fmt;
-    fmt.setFontWeight(spec.bold ? QFont::Bold : QFont::Normal);
-    fmt.setFontPointSize(spec.size > 0 ? spec.size : edit->document()->defaultFont().pointSizeF());
+    fmt.setFontWeight(style.bold ? QFont::Bold : QFont::Normal);
+    fmt.setFontPointSize(style.size > 0 ? style.size : edit->document()->defaultFont().pointSizeF());
     whole.mergeCharFormat(fmt);
     whole.mergeBlockCharFormat(fmt);
     cursor.endEditBlock();

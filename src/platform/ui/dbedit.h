@@ -7,6 +7,8 @@
 // the table, and when the edit loses the focus. On a text field it takes at most the field's size
 // in characters; on a number field only the characters of a number, refusing others with a beep.
 
+#include "platform/ui/control.h"
+
 #include <QLineEdit>
 
 namespace db {
@@ -18,7 +20,7 @@ namespace ui {
 
 class FieldDataLink;
 
-class DBEdit : public QLineEdit {
+class DBEdit : public QLineEdit, public Control<DBEdit> {
     Q_OBJECT
 public:
     explicit DBEdit(QWidget* parent = nullptr);

@@ -15,7 +15,7 @@ class Field;
 
 namespace ui {
 
-class DBLookupCombo : public LookupComboBase {
+class DBLookupCombo : public LookupComboBase, public Control<DBLookupCombo> {
     Q_OBJECT
 public:
     explicit DBLookupCombo(QWidget* parent = nullptr);

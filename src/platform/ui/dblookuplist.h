@@ -9,7 +9,7 @@
 
 namespace ui {
 
-class DBLookupList : public LookupComboBase {
+class DBLookupList : public LookupComboBase, public Control<DBLookupList> {
     Q_OBJECT
 public:
     explicit DBLookupList(QWidget* parent = nullptr);

@@ -6,6 +6,8 @@
 // the table cannot be modified, and writes its pending text before every post and move of the table
 // and when it loses the focus.
 
+#include "platform/ui/control.h"
+
 #include <QPlainTextEdit>
 
 namespace db {
@@ -17,7 +19,7 @@ namespace ui {
 
 class FieldDataLink;
 
-class DBMemo : public QPlainTextEdit {
+class DBMemo : public QPlainTextEdit, public Control<DBMemo> {
     Q_OBJECT
 public:
     explicit DBMemo(QWidget* parent = nullptr);

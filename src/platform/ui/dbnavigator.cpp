@@ -5,6 +5,7 @@
 #include "platform/ui/guard.h"
 #include "platform/ui/messagebox.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPainter>
@@ -138,10 +139,17 @@ db::DataSource* DBNavigator::dataSource() const { return m_link->dataSource(); }
 
 QToolButton* DBNavigator::button(NavButton which) const { return m_buttons[static_cast<int>(which)]; }
 
-void DBNavigator::setShowHint(bool on) {
-    m_showHint = on;
+void DBNavigator::applyHints() {
+    const bool on = showsHint(this);
     for (NavButton which : kAll)
         button(which)->setToolTip(on ? buttonHint(which) : QString());
+}
+
+bool DBNavigator::event(QEvent* event) {
+    // The hint display is a property of the control (see control.h).
+    if (event->type() == QEvent::DynamicPropertyChange)
+        applyHints();
+    return QWidget::event(event);
 }
 
 void DBNavigator::clicked(NavButton which) {

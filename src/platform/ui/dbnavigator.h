@@ -8,7 +8,10 @@
 // deletes nothing and the click is still raised. Enabled states follow the table: nothing on a
 // closed table; Insert, Delete, Edit and Post off on a read-only one; First and Prior off at the
 // beginning, Next and Last at the end; Delete off on an empty table; Edit off and Post on only
-// while the row is being edited or inserted.
+// while the row is being edited or inserted. The buttons' hints ("First record", ..., "Post edit")
+// show as their tool tips only while the navigator's hint display is on (ui::setShowHint).
+
+#include "platform/ui/control.h"
 
 #include <QWidget>
 #include <functional>
@@ -25,7 +28,7 @@ class FieldDataLink;
 
 enum class NavButton { First, Prior, Next, Last, Insert, Delete, Edit, Post };
 
-class DBNavigator : public QWidget {
+class DBNavigator : public QWidget, public Control<DBNavigator> {
     Q_OBJECT
 public:
     explicit DBNavigator(QWidget* parent = nullptr);
@@ -36,16 +39,17 @@ public:
 
     // The click event, run after the button's action succeeded.
     void setOnClick(std::function<void(NavButton)> handler) { m_onClick = std::move(handler); }
-    // The buttons' hints ("First record", ..., "Post edit") show as tool tips only when on.
-    void setShowHint(bool on);
-    bool showHint() const { return m_showHint; }
 
     // The button itself (object name "First", "Prior", ...), for layouts and tests.
     QToolButton* button(NavButton which) const;
     static QString buttonName(NavButton which);
     static QString buttonHint(NavButton which);
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    void applyHints();
     void clicked(NavButton which);
     void perform(NavButton which);
     void refresh();
@@ -53,7 +57,6 @@ private:
     FieldDataLink* m_link;
     QToolButton* m_buttons[8];
     std::function<void(NavButton)> m_onClick;
-    bool m_showHint = false;
 };
 
 } // namespace ui

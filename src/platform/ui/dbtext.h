@@ -2,6 +2,8 @@
 // DBText: display only, like a label; shows the bound field's display text (a currency value in the
 // user's currency format) and follows every change of the row.
 
+#include "platform/ui/control.h"
+
 #include <QLabel>
 
 namespace db {
@@ -13,7 +15,7 @@ namespace ui {
 
 class FieldDataLink;
 
-class DBText : public QLabel {
+class DBText : public QLabel, public Control<DBText> {
     Q_OBJECT
 public:
     explicit DBText(QWidget* parent = nullptr);

@@ -6,6 +6,7 @@
 // the edit part shows is up to the subclass (DBLookupCombo, DBLookupList).
 
 #include "platform/db/lookupcursor.h"
+#include "platform/ui/control.h"
 
 #include <QStringList>
 #include <QWidget>

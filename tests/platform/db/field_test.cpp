@@ -1,0 +1,271 @@
+// Field types: what a write stores, what a read gives, and what is refused, each value taken
+// through a post and a fresh open of the file.
+
+#include "platform/db/errors.h"
+#include "tablefixture.h"
+
+#include <optional>
+
+using namespace dbtest;
+
+namespace {
+
+struct WriteCase {
+    const char* name;
+    QString input;
+    QString read;                 // asString after a post and a fresh open
+    std::optional<QString> error; // the message when the write is refused
+};
+
+class Fields : public ::testing::Test {
+protected:
+    void SetUp() override {
+        db::createTableFile(dir.path(), "Job", jobFields(), 1);
+        table = openTable(dir.path(), "Job");
+        table->append();
+        table->fieldByName("Title")->setAsString("Clerk");
+    }
+    // Posts the row and reads it again from a fresh open of the file.
+    void reopen() {
+        table->post();
+        table = openTable(dir.path(), "Job");
+        ASSERT_TRUE(table->findKey({"Clerk"}));
+    }
+    db::Field& field(const char* name) { return *table->fieldByName(name); }
+
+    // Writes each case to the field; a refused write must leave the field as it was.
+    void checkWrites(const char* name, const std::vector<WriteCase>& cases, const QString& kept = "7") {
+        for (const WriteCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            if (c.error) {
+                field(name).setAsString(kept);
+                try {
+                    field(name).setAsString(c.input);
+                    ADD_FAILURE() << "accepted";
+                } catch (const sys::Exception& e) {
+                    EXPECT_EQ(e.message(), *c.error);
+                }
+                EXPECT_EQ(field(name).asString(), kept);
+                continue;
+            }
+            field(name).setAsString(c.input);
+            reopen();
+            EXPECT_EQ(field(name).asString(), c.read);
+            EXPECT_EQ(field(name).isNull(), c.read.isEmpty());
+            table->edit();
+        }
+    }
+
+    testsupport::TempDir dir;
+    std::unique_ptr<db::Table> table;
+};
+
+TEST_F(Fields, TextIsCutToItsSizeInCharacters) {
+    const QString smiley = QString::fromUtf8("\xF0\x9F\x98\x80"); // one character, two UTF-16 units
+    const QString thirtyOne = QString("a").repeated(31);
+    const std::vector<WriteCase> cases = {
+        {"plain", "Grade", "Grad", {}},
+        {"fits", "A1", "A1", {}},
+        {"empty", "", "", {}},
+        {"accented", QString::fromUtf8("ÄÖÜßé"), QString::fromUtf8("ÄÖÜß"), {}},
+        {"surrogate pairs never split", smiley.repeated(5), smiley.repeated(4), {}},
+        {"mixed", QString("x") + smiley + "yz", QString("x") + smiley + "yz", {}},
+    };
+    checkWrites("Grade", cases);
+
+    // A key text of 31 characters is stored and found by its first 30.
+    table->cancel();
+    table->append();
+    field("Title").setAsString(thirtyOne);
+    table->post();
+    EXPECT_TRUE(table->findKey({thirtyOne + "bcd"}));
+    EXPECT_EQ(field("Title").asString(), thirtyOne.left(30));
+    EXPECT_EQ(rawRows(dir.file("Job.DB"), R"(SELECT length("Title") FROM Job WHERE "Title" LIKE 'aaa%')"),
+              QStringList{"30"});
+}
+
+TEST_F(Fields, SmallIntegerIsAWholeNumberWithinItsLimits) {
+    const std::vector<WriteCase> cases = {
+        {"number", "12", "12", {}},
+        {"blanks around", " 42 ", "42", {}},
+        {"lowest", "-32768", "-32768", {}},
+        {"highest", "32767", "32767", {}},
+        {"empty clears", "", "", {}},
+        {"above", "32768", "", "32768 is not a valid value for field 'Number'. The allowed range is -32768 to 32767"},
+        {"below", "-32769", "", "-32769 is not a valid value for field 'Number'. The allowed range is -32768 to 32767"},
+        {"huge", "99999999999", "", "1e+11 is not a valid value for field 'Number'. The allowed range is -32768 to 32767"},
+        {"letters", "abc", "", "'abc' is not a valid integer value"},
+        {"fraction", "1.5", "", "'1.5' is not a valid integer value"},
+        {"blank", " ", "", "' ' is not a valid integer value"},
+    };
+    checkWrites("Number", cases);
+}
+
+TEST_F(Fields, NarrowerLimitsOfTheFieldObject) {
+    table->cancel();
+    table->close();
+    table = std::make_unique<db::Table>();
+    table->setDatabaseName(dir.path());
+    table->setTableName("Job");
+    db::Field* number = table->addField("Number", db::FieldType::SmallInt);
+    number->setMinValue(1);
+    number->setMaxValue(999);
+    table->open();
+    table->append();
+    const char* range0 = "0 is not a valid value for field 'Number'. The allowed range is 1 to 999";
+    const char* range1000 = "1000 is not a valid value for field 'Number'. The allowed range is 1 to 999";
+    EXPECT_THROW_MSG(number->setAsString("0"), db::EDatabaseError, range0);
+    EXPECT_THROW_MSG(number->setAsString("1000"), db::EDatabaseError, range1000);
+    EXPECT_THROW_MSG(number->setAsInteger(1000), db::EDatabaseError, range1000);
+    EXPECT_THROW_MSG(number->setAsFloat(0.2), db::EDatabaseError, range0);
+    number->setAsString("999");
+    EXPECT_EQ(number->asInteger(), 999);
+    number->setAsFloat(1.4);
+    EXPECT_EQ(number->asInteger(), 1);
+    number->setAsString("");
+    EXPECT_TRUE(number->isNull());
+    EXPECT_EQ(number->asInteger(), 0);
+}
+
+TEST_F(Fields, FloatAndCurrency) {
+    for (const char* name : {"Hours", "Pay"}) {
+        SCOPED_TRACE(name);
+        const std::vector<WriteCase> cases = {
+            {"decimal", "37.5", "37.5", {}},
+            {"shortest exact form", "0.1", "0.1", {}},
+            {"exponent", "1e3", "1000", {}},
+            {"negative", "-2.25", "-2.25", {}},
+            {"empty clears", "", "", {}},
+            {"letters", "x", "", "'x' is not a valid floating point value"},
+            {"not a number", "nan", "", "'nan' is not a valid floating point value"},
+            {"infinite", "inf", "", "'inf' is not a valid floating point value"},
+        };
+        checkWrites(name, cases);
+    }
+    field("Hours").setAsFloat(2.5);
+    EXPECT_EQ(field("Hours").asFloat(), 2.5);
+    EXPECT_EQ(field("Hours").asInteger(), 3);
+    field("Hours").clear();
+    EXPECT_EQ(field("Hours").asFloat(), 0);
+}
+
+TEST_F(Fields, Date) {
+    const std::vector<WriteCase> cases = {
+        {"leap day", "2024-02-29", "2024-02-29", {}},
+        {"empty clears", "", "", {}},
+        {"no such day", "2023-02-29", "", "'2023-02-29' is not a valid date"},
+        {"letters", "soon", "", "'soon' is not a valid date"},
+    };
+    checkWrites("Start", cases, "2000-01-01");
+    field("Start").setAsDate(QDate(1999, 12, 31));
+    reopen();
+    EXPECT_EQ(field("Start").asDate(), QDate(1999, 12, 31));
+}
+
+TEST_F(Fields, MemoKeepsItsTextExactly) {
+    const std::vector<WriteCase> cases = {
+        {"line breaks", "one\r\ntwo\r\n\r\nthree", "one\r\ntwo\r\n\r\nthree", {}},
+        {"looks like an integer", "0123", "0123", {}},
+        {"looks like a real", "3.0e+5", "3.0e+5", {}},
+        {"blanks", "  ", "  ", {}},
+        {"empty", "", "", {}},
+    };
+    checkWrites("Notes", cases);
+
+    QString big;
+    big.reserve(1 << 20);
+    for (int i = 0; big.size() < (1 << 20); ++i)
+        big += QString("line %1 \u00e9\u20ac\r\n").arg(i);
+    big.truncate(1 << 20);
+    field("Notes").setAsString(big);
+    reopen();
+    EXPECT_TRUE(field("Notes").asString() == big) << "1 MiB memo differs after reading back";
+}
+
+// Values that must reach the file as data: quotes, SQL text, wildcards, backslashes, text that is
+// not valid UTF-8 or UTF-16. Each is a key (found again by search) and a memo.
+TEST_F(Fields, HostileTextIsStoredAndFoundExactly) {
+    table->cancel();
+    const QString cases[] = {
+        "O'Brien",
+        "say \"hi\"",
+        "'; DROP TABLE Job; --",
+        "x'); DELETE FROM Job; --",
+        "100%",
+        "a_b",
+        "back\\slash\\",
+        "SELECT * FROM Job",
+        "?1 ?2 :name @x $y",
+        QString::fromUtf8("\xFF\xFE bad bytes"),
+        QString(QChar(0xD800)) + "lone high",
+        QString("lone low") + QChar(0xDC00),
+        QString("nul") + QChar(0) + "inside",
+    };
+    for (const QString& value : cases) {
+        table->append();
+        field("Title").setAsString(value);
+        field("Notes").setAsString(value);
+        table->post();
+    }
+    table = openTable(dir.path(), "Job");
+    QStringList titles = walkForward(*table, 1);
+    EXPECT_EQ(titles.size(), std::size(cases));
+    for (const QString& value : cases) {
+        SCOPED_TRACE(value.toStdString());
+        ASSERT_TRUE(table->findKey({value}));
+        EXPECT_TRUE(field("Title").asString() == value);
+        EXPECT_TRUE(field("Notes").asString() == value);
+    }
+    EXPECT_EQ(rawRows(dir.file("Job.DB"), "SELECT count(*) FROM Job"), QStringList{QString::number(std::size(cases))});
+}
+
+TEST_F(Fields, AssignCopiesTheValueAndEmptiesOnAnEmptySource) {
+    field("Grade").setAsString("B2");
+    field("Hours").setAsString("12.5");
+    field("Notes").setAsString("a\r\nb");
+    field("Number").assign(field("Number")); // empty to empty
+    EXPECT_TRUE(field("Number").isNull());
+    field("Grade").assign(field("Notes")); // text to a shorter text is cut
+    EXPECT_EQ(field("Grade").asString(), "a\r\nb");
+    field("Pay").assign(field("Hours"));
+    EXPECT_EQ(field("Pay").asFloat(), 12.5);
+    field("Hours").assign(field("Start"));
+    EXPECT_TRUE(field("Hours").isNull());
+    field("Grade").setAsString("12");
+    field("Number").assign(field("Grade"));
+    EXPECT_EQ(field("Number").asInteger(), 12);
+}
+
+TEST_F(Fields, DeclaredTypesOfTheFile) {
+    table->post();
+    EXPECT_EQ(rawRows(dir.file("Job.DB"), "SELECT name, type, pk FROM pragma_table_info('Job') ORDER BY cid"),
+              (QStringList{"Title|TEXT(30)|1", "Grade|TEXT(4)|0", "Hours|FLOAT|0", "Pay|CURRENCY|0", "Start|DATE|0",
+                           "Notes|MEMO(8)|0", "Number|SMALLINT|0"}));
+    struct Case {
+        const char* declared;
+        bool ok;
+        db::FieldType type;
+        int size;
+    };
+    const Case cases[] = {
+        {"TEXT(30)", true, db::FieldType::Text, 30}, {"text ( 4 )", true, db::FieldType::Text, 4},
+        {"MEMO(12)", true, db::FieldType::Memo, 12}, {"SMALLINT", true, db::FieldType::SmallInt, 0},
+        {"FLOAT", true, db::FieldType::Float, 0},    {"CURRENCY", true, db::FieldType::Currency, 0},
+        {"DATE", true, db::FieldType::Date, 0},      {"TEXT", false, db::FieldType::Text, 0},
+        {"INTEGER", false, db::FieldType::Text, 0},  {"TEXT(x)", false, db::FieldType::Text, 0},
+        {"", false, db::FieldType::Text, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.declared);
+        db::FieldType type = db::FieldType::Text;
+        int size = 0;
+        EXPECT_EQ(db::parseDeclaredType(c.declared, &type, &size), c.ok);
+        if (c.ok) {
+            EXPECT_EQ(type, c.type);
+            EXPECT_EQ(size, c.size);
+            EXPECT_TRUE(db::parseDeclaredType(db::declaredType({"x", type, size}), &type, &size));
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,263 @@
+// Saving: the format chosen by the file name's ending, each read back; the file name asked for once.
+
+#include "platform/richtext/richtexteditor.h"
+
+#include "modelprinting.h"
+#include "tempdir.h"
+
+#include <QFile>
+#include <QHash>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+namespace richtext {
+namespace {
+
+const QString TNR = QStringLiteral("Times New Roman");
+const QString LB(LineBreak);
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A document with the fonts, alignments and indents that the compilers produce, a line break, a
+// tab, a run of blanks, and a paragraph typed without a font of its own.
+void buildSample(RichTextEditor& e) {
+    e.setWritingFont(TNR, 16, FontStyle::Bold);
+    e.setAlignment(Alignment::Center);
+    e.insertText(QStringLiteral("Title\r"));
+    e.setWritingFont(TNR, 12, {});
+    e.setAlignment(Alignment::Justified);
+    e.setIndents(0, 720, 1440);
+    e.insertText(QStringLiteral("one\ntwo\r"));
+    e.setWritingFont(QStringLiteral("Arial"), 10, FontStyle::Italic | FontStyle::Underline);
+    e.setAlignment(Alignment::Right);
+    e.setIndents(0, 0, 0);
+    e.insertText(QStringLiteral("a\tb   c\r"));
+    e.setAlignment(Alignment::Left);
+    e.textEdit()->setCurrentCharFormat(QTextCharFormat());
+    e.textEdit()->textCursor().insertText(QStringLiteral("typed"));
+}
+
+class RichTextFile : public ::testing::Test {
+protected:
+    RichTextFile() {
+        editor.setDialogHooks({[this](QWidget*) {
+                                   ++asked;
+                                   return answer;
+                               },
+                               {},
+                               [this](QWidget*, const QString& text) { errors.append(text); }});
+        buildSample(editor);
+    }
+    testsupport::TempDir dir;
+    RichTextEditor editor;
+    int asked = 0;
+    QString answer;
+    QStringList errors;
+};
+
+TEST_F(RichTextFile, EndingChoosesTheFormat) {
+    const QByteArray plain = "Title\none\ntwo\na\tb   c\ntyped";
+    const struct {
+        const char* name;
+        QByteArray starts; // empty: the whole file is the plain text
+    } cases[] = {
+        {"doc.odt", "PK\x03\x04"},
+        {"doc.ODT", "PK\x03\x04"},
+        {"doc.html", "<!DOCTYPE HTML"},
+        {"doc.htm", "<!DOCTYPE HTML"},
+        {"doc.Html", "<!DOCTYPE HTML"},
+        {"doc.txt", {}},
+        {"doc.rtf", {}},
+        {"doc", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.file(QString::fromLatin1(c.name));
+        ASSERT_TRUE(editor.saveAs(path));
+        const QByteArray written = readAll(path);
+        if (c.starts.isEmpty())
+            EXPECT_EQ(written, plain);
+        else
+            EXPECT_TRUE(written.startsWith(c.starts)) << written.left(20).toStdString();
+        EXPECT_EQ(editor.fileName(), path);
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+TEST_F(RichTextFile, HtmlReadsBackAsTheSameDocument) {
+    const QString path = dir.file(QStringLiteral("doc.html"));
+    ASSERT_TRUE(editor.saveAs(path));
+    QTextDocument back;
+    back.setHtml(QString::fromUtf8(readAll(path)));
+    EXPECT_EQ(documentModel(back, editor.dpi()), editor.model());
+}
+
+// content.xml of an ODF text as paragraphs: text (line break U+2028, tab '\t', text:s blanks),
+// the paragraph style's properties and the spans' text properties.
+struct OdfSpan {
+    QString text;
+    QString family, size, weight, fontStyle, underline;
+    bool operator==(const OdfSpan&) const = default;
+};
+struct OdfParagraph {
+    QString text, align, marginLeft, marginRight, textIndent;
+    QList<OdfSpan> spans;
+    bool operator==(const OdfParagraph&) const = default;
+};
+void PrintTo(const OdfSpan& s, std::ostream* os) {
+    *os << "[\"" << visible(s.text).toStdString() << "\" " << s.family.toStdString() << " "
+        << s.size.toStdString() << " " << s.weight.toStdString() << " " << s.fontStyle.toStdString() << " "
+        << s.underline.toStdString() << "]";
+}
+void PrintTo(const OdfParagraph& p, std::ostream* os) {
+    *os << "\n  {\"" << visible(p.text).toStdString() << "\" " << p.align.toStdString() << " "
+        << p.marginLeft.toStdString() << "/" << p.marginRight.toStdString() << "/"
+        << p.textIndent.toStdString();
+    for (const OdfSpan& s : p.spans)
+        PrintTo(s, os);
+    *os << "}";
+}
+
+QList<OdfParagraph> parseContent(const QByteArray& xml) {
+    QHash<QString, QXmlStreamAttributes> styles;
+    QList<OdfParagraph> paragraphs;
+    QXmlStreamReader r(xml);
+    QString styleName;
+    OdfSpan* span = nullptr;
+    auto attr = [](const QXmlStreamAttributes& a, const char* name) {
+        return a.value(QLatin1String(name)).toString();
+    };
+    auto append = [&](const QString& text) {
+        if (paragraphs.isEmpty())
+            return;
+        paragraphs.last().text += text;
+        if (span)
+            span->text += text;
+    };
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement()) {
+            const QString name = r.qualifiedName().toString();
+            if (name == u"style:style")
+                styleName = attr(r.attributes(), "style:name");
+            else if (name == u"style:paragraph-properties" || name == u"style:text-properties")
+                styles.insert(styleName, r.attributes());
+            else if (name == u"text:p") {
+                const QXmlStreamAttributes a = styles.value(attr(r.attributes(), "text:style-name"));
+                paragraphs.append({{},
+                                   attr(a, "fo:text-align"),
+                                   attr(a, "fo:margin-left"),
+                                   attr(a, "fo:margin-right"),
+                                   attr(a, "fo:text-indent"),
+                                   {}});
+            } else if (name == u"text:span") {
+                const QXmlStreamAttributes a = styles.value(attr(r.attributes(), "text:style-name"));
+                paragraphs.last().spans.append({{},
+                                                attr(a, "fo:font-family"),
+                                                attr(a, "fo:font-size"),
+                                                attr(a, "fo:font-weight"),
+                                                attr(a, "fo:font-style"),
+                                                attr(a, "style:text-underline-style")});
+                span = &paragraphs.last().spans.last();
+            } else if (name == u"text:line-break") {
+                append(LB);
+            } else if (name == u"text:tab") {
+                append(QStringLiteral("\t"));
+            } else if (name == u"text:s") {
+                const QString c = attr(r.attributes(), "text:c");
+                append(QString(c.isEmpty() ? 1 : c.toInt(), u' '));
+            }
+        } else if (r.isEndElement() && r.qualifiedName() == u"text:span") {
+            span = nullptr;
+        } else if (r.isCharacters() && !(r.isWhitespace() && r.text().contains(u'\n'))) {
+            append(r.text().toString()); // a line end with indentation is the writer's layout, not text
+        }
+    }
+    EXPECT_FALSE(r.hasError()) << r.errorString().toStdString();
+    return paragraphs;
+}
+
+TEST_F(RichTextFile, OdfTextHoldsTheParagraphsAndTheirStyles) {
+    if (QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty())
+        GTEST_SKIP() << "unzip is not installed (scripts/install-deps.sh installs it)";
+    const QString path = dir.file(QStringLiteral("doc.odt"));
+    ASSERT_TRUE(editor.saveAs(path));
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), path, QStringLiteral("content.xml")});
+    ASSERT_TRUE(unzip.waitForFinished());
+    ASSERT_EQ(unzip.exitCode(), 0) << unzip.readAllStandardError().toStdString();
+
+    // Qt's writer puts a tab before every line break (so that a justified line does not stretch).
+    const QString brokenLine = QStringLiteral("one\t") + LB + QStringLiteral("two");
+    const QList<OdfParagraph> expected{
+        {"Title", "center", "0pt", "0pt", "0pt", {{"Title", TNR, "16pt", "bold", "", "none"}}},
+        {brokenLine, "justify", "36pt", "72pt", "-36pt", {{brokenLine, TNR, "12pt", "", "", "none"}}},
+        {"a\tb   c", "end", "0pt", "0pt", "0pt", {{"a\tb   c", "Arial", "10pt", "", "italic", "solid"}}},
+        {"typed", "start", "0pt", "0pt", "0pt", {{"typed", "Arial", "10pt", "", "", ""}}},
+    };
+    EXPECT_EQ(parseContent(unzip.readAllStandardOutput()), expected);
+}
+
+TEST_F(RichTextFile, SaveAsksForAFileNameOnlyWhenTheDocumentHasNone) {
+    answer = dir.file(QStringLiteral("first.txt"));
+    ASSERT_TRUE(editor.save());
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(editor.fileName(), answer);
+
+    editor.moveToEnd();
+    editor.insertText(QStringLiteral(" more"));
+    ASSERT_TRUE(editor.save()); // to the same file, without asking
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(readAll(answer).endsWith("typed more"));
+
+    editor.clear();
+    EXPECT_EQ(editor.fileName(), QString());
+    answer = dir.file(QStringLiteral("second.txt"));
+    editor.insertText(QStringLiteral("new"));
+    ASSERT_TRUE(editor.save());
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(readAll(answer), "new");
+    EXPECT_TRUE(readAll(dir.file(QStringLiteral("first.txt"))).endsWith("typed more"));
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(RichTextFile, CancelledFileNameWritesNothing) {
+    answer = QString();
+    EXPECT_FALSE(editor.save());
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(editor.fileName(), QString());
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(RichTextFile, FailedWriteIsShownAndKeepsTheFileName) {
+    const QString good = dir.file(QStringLiteral("good.txt"));
+    ASSERT_TRUE(editor.saveAs(good));
+    const struct {
+        QString path;
+        QString message;
+    } cases[] = {
+        {dir.file(QStringLiteral("missing/doc.txt")),
+         "Cannot save \"" + dir.file(QStringLiteral("missing/doc.txt")) + "\": No such file or directory"},
+        {dir.path(), "Cannot save \"" + dir.path() + "\": Filename refers to a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        errors.clear();
+        EXPECT_FALSE(editor.saveAs(c.path));
+        EXPECT_EQ(errors, QStringList{c.message});
+        EXPECT_EQ(editor.fileName(), good);
+    }
+}
+
+} // namespace
+} // namespace richtext

@@ -1,0 +1,126 @@
+// Printing through the print dialog to a PDF file, and the page set-up's choices holding for it.
+
+#include "platform/richtext/richtexteditor.h"
+
+#include "tempdir.h"
+
+#include <QFile>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+namespace richtext {
+namespace {
+
+QString run(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished() || p.exitCode() != 0)
+        ADD_FAILURE() << program.toStdString() << ": " << p.readAllStandardError().toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+class RichTextPrint : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||
+            QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+            GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
+        editor.setDialogHooks({{},
+                               [this](QDialog& d) { return answer(d); },
+                               [this](QWidget*, const QString& text) { errors.append(text); }});
+    }
+
+    // The print dialog prints to pdf; the page set-up dialog applies setUp to its printer.
+    int answer(QDialog& dialog) {
+        shown.append(QString::fromLatin1(dialog.metaObject()->className()));
+        if (auto* print = qobject_cast<QPrintDialog*>(&dialog)) {
+            if (!accept)
+                return QDialog::Rejected;
+            print->printer()->setOutputFormat(QPrinter::PdfFormat);
+            print->printer()->setOutputFileName(pdf);
+            return QDialog::Accepted;
+        }
+        if (auto* setup = qobject_cast<QPageSetupDialog*>(&dialog)) {
+            if (setUp)
+                setUp(*setup->printer());
+            return QDialog::Accepted;
+        }
+        return QDialog::Rejected;
+    }
+
+    int pages() {
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                                              .match(run(QStringLiteral("pdfinfo"), {pdf}));
+        return m.hasMatch() ? m.captured(1).toInt() : 0;
+    }
+    QString text() {
+        return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    }
+
+    testsupport::TempDir dir;
+    QString pdf = dir.file(QStringLiteral("out.pdf"));
+    RichTextEditor editor;
+    bool accept = true;
+    std::function<void(QPrinter&)> setUp;
+    QStringList shown;
+    QStringList errors;
+};
+
+TEST_F(RichTextPrint, PrintsTheDocumentToPdf) {
+    editor.setWritingFont(QStringLiteral("Times New Roman"), 16, FontStyle::Bold);
+    editor.setAlignment(Alignment::Center);
+    editor.insertText(QStringLiteral("Job Description - Clerk\r"));
+    editor.setWritingFont(QStringLiteral("Times New Roman"), 12, {});
+    editor.setAlignment(Alignment::Justified);
+    editor.appendParagraph(QStringLiteral("Keep the books\nJob Rating:75 Company Rating:40"));
+    editor.print();
+    EXPECT_EQ(shown, QStringList{QStringLiteral("QPrintDialog")});
+    EXPECT_EQ(pages(), 1);
+    const QString printed = text();
+    for (const char* line : {"Job Description - Clerk", "Keep the books", "Job Rating:75 Company Rating:40"})
+        EXPECT_TRUE(printed.contains(QLatin1String(line))) << line << " in:\n" << printed.toStdString();
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(RichTextPrint, LongDocumentRunsOverSeveralPages) {
+    QString body;
+    for (int i = 1; i <= 150; ++i)
+        body += QStringLiteral("Line %1\r").arg(i);
+    editor.insertText(body);
+    editor.print();
+    EXPECT_GE(pages(), 3);
+    const QString printed = text();
+    EXPECT_TRUE(printed.contains(QLatin1String("Line 1\n")));
+    EXPECT_TRUE(printed.contains(QLatin1String("Line 150")));
+}
+
+TEST_F(RichTextPrint, CancelledPrintDialogPrintsNothing) {
+    accept = false;
+    editor.insertText(QStringLiteral("text"));
+    editor.print();
+    EXPECT_EQ(shown, QStringList{QStringLiteral("QPrintDialog")});
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(RichTextPrint, PageSetUpHoldsForLaterPrinting) {
+    setUp = [](QPrinter& printer) { printer.setPageOrientation(QPageLayout::Landscape); };
+    editor.insertText(QStringLiteral("landscape"));
+    editor.printSetup();
+    editor.print();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("QPageSetupDialog"), QStringLiteral("QPrintDialog")}));
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)"))
+            .match(run(QStringLiteral("pdfinfo"), {pdf}));
+    ASSERT_TRUE(m.hasMatch());
+    EXPECT_GT(m.captured(1).toDouble(), m.captured(2).toDouble()); // wider than high
+    EXPECT_TRUE(text().contains(QLatin1String("landscape")));
+}
+
+} // namespace
+} // namespace richtext

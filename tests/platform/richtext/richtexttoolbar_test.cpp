@@ -1,0 +1,278 @@
+// The tool bar: its icons, hints and lists, its actions on a selection, following the cursor, and
+// the find and replace dialogs driven through the dialog hook.
+
+#include "platform/richtext/richtexttoolbar.h"
+
+#include "platform/richtext/finddialog.h"
+#include "platform/richtext/richtexteditor.h"
+
+#include "modelprinting.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace richtext {
+namespace {
+
+const QString TNR = QStringLiteral("Times New Roman");
+constexpr FontStyles Regular{};
+
+class RichTextToolBarTest : public ::testing::Test {
+protected:
+    RichTextToolBarTest() {
+        editor.setDialogHooks({{},
+                               [this](QDialog& d) {
+                                   auto* find = qobject_cast<FindDialog*>(&d);
+                                   EXPECT_NE(find, nullptr) << d.metaObject()->className();
+                                   if (find && onFind)
+                                       onFind(*find);
+                                   return int(QDialog::Rejected);
+                               },
+                               {}});
+    }
+    void trigger(const char* key) {
+        QAction* a = bar.action(QString::fromLatin1(key));
+        ASSERT_NE(a, nullptr) << key;
+        a->trigger();
+    }
+    // Selects text (the first match) in the editor.
+    void select(const QString& text) { ASSERT_TRUE(editor.find(text)); }
+    void moveTo(int position) {
+        QTextCursor c = editor.textEdit()->textCursor();
+        c.setPosition(position);
+        editor.textEdit()->setTextCursor(c);
+    }
+
+    RichTextEditor editor;
+    RichTextToolBar bar{&editor, true};
+    std::function<void(FindDialog&)> onFind;
+};
+
+TEST_F(RichTextToolBarTest, IconsCarryTheirHintsAsToolTips) {
+    const struct {
+        const char* key;
+        const char* hint;
+    } cases[] = {
+        {"WPI_Bold", "Bold"},       {"WPI_Italic", "Italic"},
+        {"WPI_Underline", "Under"}, {"WPI_Left", "Left"},
+        {"WPI_Right", "Right"},     {"WPI_Justified", "Justified"},
+        {"WPI_Center", "Center"},   {"WPI_Save", "Save"},
+        {"WPI_Print", "Print"},     {"WPI_PrintSetup", "PrintSetup"},
+        {"WPI_Copy", "Copy"},       {"WPI_Cut", "Cut"},
+        {"WPI_Paste", "Paste"},     {"WPI_SelectAll", "SelAll"},
+        {"WPI_Find", "Find"},       {"WPI_Replace", "Replace"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        QAction* a = bar.action(QString::fromLatin1(c.key));
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->toolTip(), QString::fromLatin1(c.hint));
+        EXPECT_FALSE(a->icon().isNull());
+        EXPECT_TRUE(bar.actions().contains(a));
+    }
+    EXPECT_EQ(RichTextToolBar::iconKeys().size(), int(std::size(cases)));
+
+    bar.setHints({QStringLiteral("WPI_Bold=Fett"), QStringLiteral("junk")});
+    EXPECT_EQ(bar.action(QStringLiteral("WPI_Bold"))->toolTip(), QStringLiteral("Fett"));
+    // an icon that the list gives no hint shows its name
+    EXPECT_EQ(bar.action(QStringLiteral("WPI_Italic"))->toolTip(), QStringLiteral("Italic"));
+}
+
+TEST_F(RichTextToolBarTest, BarIsThirtyPixelsHighWithItsLists) {
+    EXPECT_EQ(bar.height(), 30);
+    EXPECT_EQ(bar.fontSizeList()->itemText(0), QStringLiteral("8"));
+    ASSERT_NE(bar.styleList(), nullptr);
+    EXPECT_EQ(bar.styleList()->count(), RichTextToolBar::styleNames().size());
+    RichTextToolBar plain(&editor, false);
+    EXPECT_EQ(plain.styleList(), nullptr);
+    EXPECT_NE(plain.fontNameList(), nullptr);
+    EXPECT_NE(plain.fontSizeList(), nullptr);
+}
+
+TEST_F(RichTextToolBarTest, StyleIconsChangeTheSelectionOnly) {
+    editor.insertText(QStringLiteral("abc def"));
+    select(QStringLiteral("def"));
+    trigger("WPI_Bold");
+    EXPECT_EQ(editor.model().first().runs,
+              (QList<richtext::Run>{{"abc ", "Arial", 10, Regular}, {"def", "Arial", 10, FontStyle::Bold}}));
+    EXPECT_TRUE(bar.action(QStringLiteral("WPI_Bold"))->isChecked());
+    trigger("WPI_Italic");
+    trigger("WPI_Underline");
+    EXPECT_EQ(editor.model().first().runs.last().style,
+              FontStyle::Bold | FontStyle::Italic | FontStyle::Underline);
+    trigger("WPI_Bold"); // pressed again: off
+    EXPECT_EQ(editor.model().first().runs.last().style, FontStyle::Italic | FontStyle::Underline);
+}
+
+TEST_F(RichTextToolBarTest, AlignmentIconsChangeTheSelectedParagraphsKeepingTheirIndents) {
+    editor.setIndents(360, 720, 1440);
+    editor.insertText(QStringLiteral("one\rtwo\rthree"));
+    QTextCursor c = editor.textEdit()->textCursor();
+    c.setPosition(1);
+    c.setPosition(5, QTextCursor::KeepAnchor); // from "one" into "two"
+    editor.textEdit()->setTextCursor(c);
+    const struct {
+        const char* key;
+        Alignment alignment;
+    } cases[] = {{"WPI_Center", Alignment::Center},
+                 {"WPI_Right", Alignment::Right},
+                 {"WPI_Justified", Alignment::Justified},
+                 {"WPI_Left", Alignment::Left}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.key);
+        trigger(k.key);
+        const QList<Paragraph> model = editor.model();
+        EXPECT_EQ(model[0].alignment, k.alignment);
+        EXPECT_EQ(model[1].alignment, k.alignment);
+        EXPECT_EQ(model[2].alignment, Alignment::Left);
+        EXPECT_EQ((std::array{model[1].firstIndent, model[1].leftIndent, model[1].rightIndent}),
+                  (std::array{360, 720, 1440}));
+        EXPECT_TRUE(bar.action(QString::fromLatin1(k.key))->isChecked());
+    }
+}
+
+TEST_F(RichTextToolBarTest, IconsAndListsFollowTheCursor) {
+    editor.setWritingFont(TNR, 16, FontStyle::Bold);
+    editor.setAlignment(Alignment::Center);
+    editor.insertText(QStringLiteral("Head\r"));
+    editor.setWritingFont(QStringLiteral("Arial"), 12, FontStyle::Italic);
+    editor.setAlignment(Alignment::Justified);
+    editor.insertText(QStringLiteral("body"));
+    const struct {
+        const char* where;
+        int position;
+        bool bold, italic;
+        const char* alignment;
+        const char* size;
+        QString font;
+    } cases[] = {
+        {"inside the heading", 2, true, false, "WPI_Center", "16", TNR},
+        {"inside the body", 7, false, true, "WPI_Justified", "12", QStringLiteral("Arial")},
+        {"back in the heading", 3, true, false, "WPI_Center", "16", TNR},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        moveTo(c.position);
+        EXPECT_EQ(bar.action(QStringLiteral("WPI_Bold"))->isChecked(), c.bold);
+        EXPECT_EQ(bar.action(QStringLiteral("WPI_Italic"))->isChecked(), c.italic);
+        EXPECT_TRUE(bar.action(QString::fromLatin1(c.alignment))->isChecked());
+        EXPECT_EQ(bar.fontSizeList()->currentText(), QString::fromLatin1(c.size));
+        EXPECT_EQ(bar.fontNameList()->currentText(), c.font);
+    }
+}
+
+TEST_F(RichTextToolBarTest, FontListsAndStyleListChangeTheSelection) {
+    editor.insertText(QStringLiteral("abc\rdef"));
+    select(QStringLiteral("b"));
+    bar.fontNameList()->setEditText(TNR);
+    emit bar.fontNameList()->textActivated(TNR);
+    emit bar.fontSizeList()->textActivated(QStringLiteral("14"));
+    EXPECT_EQ(editor.model().first().runs,
+              (QList<richtext::Run>{
+                  {"a", "Arial", 10, Regular}, {"b", TNR, 14, Regular}, {"c", "Arial", 10, Regular}}));
+
+    moveTo(5); // inside "def"
+    bar.styleList()->setCurrentIndex(1);
+    emit bar.styleList()->activated(1);
+    EXPECT_EQ(editor.model()[1].runs, (QList<richtext::Run>{{"def", "Arial", 16, FontStyle::Bold}}));
+    EXPECT_EQ(editor.model()[0].runs.size(), 3); // the other paragraph untouched
+    moveTo(1);
+    EXPECT_EQ(bar.styleList()->currentIndex(), 0);
+    moveTo(6);
+    EXPECT_EQ(bar.styleList()->currentIndex(), 1);
+    emit bar.styleList()->activated(0);
+    EXPECT_EQ(editor.model()[1].runs, (QList<richtext::Run>{{"def", "Arial", 10, Regular}}));
+}
+
+TEST_F(RichTextToolBarTest, ClipboardIcons) {
+    editor.insertText(QStringLiteral("abc"));
+    trigger("WPI_SelectAll");
+    EXPECT_EQ(editor.textEdit()->textCursor().selectedText(), QStringLiteral("abc"));
+    trigger("WPI_Copy");
+    editor.moveToEnd();
+    trigger("WPI_Paste");
+    EXPECT_EQ(editor.model().first().text, QStringLiteral("abcabc"));
+    select(QStringLiteral("ca"));
+    trigger("WPI_Cut");
+    EXPECT_EQ(editor.model().first().text, QStringLiteral("abbc"));
+    editor.moveToStart();
+    trigger("WPI_Paste");
+    EXPECT_EQ(editor.model().first().text, QStringLiteral("caabbc"));
+}
+
+TEST_F(RichTextToolBarTest, FindDialogFindsForwardAndWrapsRound) {
+    editor.insertText(QStringLiteral("one two\rtwo One"));
+    editor.moveToStart();
+    QList<int> starts;
+    QString status;
+    onFind = [&](FindDialog& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Find"));
+        EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("replaceText")), nullptr);
+        d.findChild<QLineEdit*>(QStringLiteral("findText"))->setText(QStringLiteral("one"));
+        auto* next = d.findChild<QPushButton*>(QStringLiteral("findNext"));
+        for (int i = 0; i < 3; ++i) {
+            next->click();
+            starts.append(editor.textEdit()->textCursor().selectionStart());
+        }
+        d.findChild<QCheckBox*>(QStringLiteral("matchCase"))->setChecked(true);
+        next->click();
+        starts.append(editor.textEdit()->textCursor().selectionStart());
+        d.findChild<QLineEdit*>(QStringLiteral("findText"))->setText(QStringLiteral("three"));
+        next->click();
+        status = d.findChild<QLabel*>(QStringLiteral("status"))->text();
+    };
+    trigger("WPI_Find");
+    EXPECT_EQ(starts, (QList<int>{0, 12, 0, 0})); // case-blind, wrapped; then only the exact "one"
+    EXPECT_EQ(status, QStringLiteral("\"three\" was not found."));
+}
+
+TEST_F(RichTextToolBarTest, ReplaceDialogReplacesOneOrAll) {
+    editor.insertText(QStringLiteral("cat cat\rcat"));
+    editor.moveToStart();
+    QString afterOne, status;
+    onFind = [&](FindDialog& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Replace"));
+        d.findChild<QLineEdit*>(QStringLiteral("findText"))->setText(QStringLiteral("cat"));
+        d.findChild<QLineEdit*>(QStringLiteral("replaceText"))->setText(QStringLiteral("a cat"));
+        d.findChild<QPushButton*>(QStringLiteral("findNext"))->click();
+        d.findChild<QPushButton*>(QStringLiteral("replace"))->click(); // replaces the first, selects the next
+        afterOne = editor.document()->toPlainText();
+        EXPECT_EQ(editor.textEdit()->textCursor().selectionStart(), 6);
+        d.findChild<QPushButton*>(QStringLiteral("replaceAll"))->click();
+        status = d.statusText();
+    };
+    trigger("WPI_Replace");
+    EXPECT_EQ(afterOne, QStringLiteral("a cat cat\ncat"));
+    EXPECT_EQ(editor.document()->toPlainText(), QStringLiteral("a a cat a cat\na cat"));
+    EXPECT_EQ(status, QStringLiteral("3 replacements made."));
+    // one step back undoes the whole of Replace All
+    editor.textEdit()->undo();
+    EXPECT_EQ(editor.document()->toPlainText(), afterOne);
+}
+
+TEST_F(RichTextToolBarTest, SaveIconAsksThroughTheHook) {
+    int asked = 0;
+    editor.setDialogHooks({[&](QWidget*) {
+                               ++asked;
+                               return QString();
+                           },
+                           {},
+                           {}});
+    trigger("WPI_Save");
+    trigger("WPI_Save");
+    EXPECT_EQ(asked, 2); // cancelled, so still no file name
+}
+
+} // namespace
+} // namespace richtext

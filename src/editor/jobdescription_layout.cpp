@@ -137,7 +137,7 @@ void TJobDescription::buildTopPanel(ui::LayoutBuilder& b) {
     Cancel1 = b.bitBtn("Cancel1", Panel1, 352, 8, 81, 25)->glyph(ui::Glyph::Cross)->caption("Cancel");
     Button5 = b.button("Button5", Panel1, 440, 8, 193, 25)->caption("Recompile Job Description")->visible(false);
     Button6 = b.button("Button6", Panel1, 440, 8, 229, 25)->caption("Recompile Person Specification")->visible(false);
-    DBNavigator1->setShowHint(true);
+    ui::setShowHint(DBNavigator1, true);
     setDefaultButton(OK1);
     setCancelButton(Cancel1);
     OK1->onClick([this] { OK1Click(); });

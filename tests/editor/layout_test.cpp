@@ -11,6 +11,8 @@
 #include "uiinput.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
 #include <QLabel>
 #include <QSet>
 #include <QToolButton>
@@ -367,6 +369,47 @@ TEST_F(LayoutTest, HintsShownOnlyWhereSwitchedOn) {
     EXPECT_EQ(ui::hint(editor->CircD), "Double Click Mouse Button To Edit");
     EXPECT_EQ(editor->DBNavigator1->button(ui::NavButton::First)->toolTip(), "First record");
     EXPECT_EQ(editor->ObjectResNav->button(ui::NavButton::First)->toolTip(), "");
+}
+
+// The member that holds the focus: the focused widget or the named control it belongs to.
+QString focusedControl(const QStringList& names) {
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+        if (names.contains(w->objectName()))
+            return w->objectName();
+    }
+    return QStringLiteral("<none>");
+}
+
+// Tab walks the job page and the person-specification boxes in their set orders.
+TEST_F(LayoutTest, TabOrder) {
+    const struct {
+        int page;
+        QStringList order;
+    } cases[] = {
+        {0, {"JobTitle", "Department", "Section", "Paylookup", "PeriodofPay", "Weeklyhours", "Holiday", "DBLookupCombo1",
+             "Payscales"}},
+        {4, {"PhysM", "IntelM", "AttainM", "CircD", "DispD", "IntD", "SpecD", "IntelD", "AttainD", "PhysD", "CircM",
+             "DispM", "IntM"}},
+    };
+    editor->show();
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.order.first().toStdString());
+        editor->Tab1->setPageIndex(c.page);
+        // The person-specification boxes take Tab as text; for the walk they pass it on.
+        for (const QString& name : c.order) {
+            if (auto* box = qobject_cast<ui::DBMemo*>(ui::findControl(*editor, name)))
+                box->setWantTabs(false);
+        }
+        ui::findControl(*editor, c.order.first())->setFocus(Qt::OtherFocusReason);
+        QStringList visited{focusedControl(c.order)};
+        for (int i = 1; i < c.order.size(); ++i) {
+            ui::pressKey(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << focusedControl(c.order);
+        }
+        EXPECT_EQ(visited, c.order);
+    }
 }
 
 } // namespace

@@ -380,7 +380,7 @@ QString focusedControl(const QStringList& names) {
     return QStringLiteral("<none>");
 }
 
-// Tab walks the job page and the person-specification boxes in their set orders.
+// Tab walks the job page and the person specification boxes in their set orders.
 TEST_F(LayoutTest, TabOrder) {
     const struct {
         int page;
@@ -397,7 +397,7 @@ TEST_F(LayoutTest, TabOrder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.order.first().toStdString());
         editor->Tab1->setPageIndex(c.page);
-        // The person-specification boxes take Tab as text; for the walk they pass it on.
+        // The person specification boxes take Tab as text; for the walk they pass it on.
         for (const QString& name : c.order) {
             if (auto* box = qobject_cast<ui::DBMemo*>(ui::findControl(*editor, name)))
                 box->setWantTabs(false);

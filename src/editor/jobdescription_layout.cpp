@@ -1,0 +1,334 @@
+// Layout of the editor window: every control with its place, size, caption, font, binding and
+// initial state, one line per control. Places are left, top within the parent; sizes width, height.
+
+#include "editor/jobdescription.h"
+
+#include "platform/richtext/richtexteditor.h"
+#include "platform/richtext/richtextruler.h"
+#include "platform/richtext/richtexttoolbar.h"
+#include "platform/richtext/toolbarhints.h"
+
+#include <QColor>
+#include <tuple>
+
+namespace {
+
+const QColor kNavy(0, 0, 128);
+const QColor kMaroon(128, 0, 0);
+const QColor kRed(255, 0, 0);
+const QColor kBlack(0, 0, 0);
+
+const QStringList kResourceItems{"People", "Buildings", "Equipment", "Money", "Information", "Other"};
+const QStringList kAccountItems{"Supervisor", "Internal", "External"};
+
+QFont smallFont(int style = ui::Plain) { return ui::makeFont("MS Sans Serif", 11, style); }
+
+ui::DBEdit* dbEdit(ui::LayoutBuilder& b, const QString& name, QWidget* parent, int l, int t, int w, int h,
+                   db::DataSource* source, const QString& field) {
+    auto* edit = b.place<ui::DBEdit>(name, parent, l, t, w, h);
+    edit->setDataSource(source);
+    edit->setDataField(field);
+    return edit;
+}
+
+ui::DBText* dbText(ui::LayoutBuilder& b, const QString& name, QWidget* parent, int l, int t, int w, int h,
+                   db::DataSource* source, const QString& field) {
+    auto* text = b.place<ui::DBText>(name, parent, l, t, w, h);
+    text->setDataSource(source);
+    text->setDataField(field);
+    return text;
+}
+
+ui::DBMemo* dbMemo(ui::LayoutBuilder& b, const QString& name, QWidget* parent, int l, int t, int w, int h,
+                   db::DataSource* source, const QString& field) {
+    auto* memo = b.place<ui::DBMemo>(name, parent, l, t, w, h);
+    memo->setDataSource(source);
+    memo->setDataField(field);
+    return memo;
+}
+
+ui::DBNavigator* dbNavigator(ui::LayoutBuilder& b, const QString& name, QWidget* parent, int l, int t, int w,
+                             int h, db::DataSource* source) {
+    auto* navigator = b.place<ui::DBNavigator>(name, parent, l, t, w, h);
+    navigator->setDataSource(source);
+    return navigator;
+}
+
+template <class W>
+W* withHint(W* control, const QString& text) {
+    ui::setHint(control, text);
+    ui::setShowHint(control, true);
+    return control;
+}
+
+template <class W>
+W* withFont(W* control, const QFont& font) {
+    control->setFont(font);
+    return control;
+}
+
+// The names of one element panel's controls, in the order of ElementPanel.
+struct ElementPanelNames {
+    QString panel, strip, navigator, cancel, ok, sectionLabel, section, subLabel, sub, numberLabel, number,
+        description;
+};
+using ElementPanel = std::tuple<ui::Panel*, ui::Panel*, ui::DBNavigator*, ui::PushButton*, ui::PushButton*, ui::Label*,
+                                ui::DBText*, ui::Label*, ui::DBEdit*, ui::Label*, ui::DBEdit*, ui::DBMemo*>;
+
+// One element panel on the element table, disabled and hidden: a strip of 48 pixels along its
+// top (navigator, Cancel, OK, the section, the read-only sub heading and number) above the
+// description memo, which fills the rest.
+ElementPanel elementPanel(ui::LayoutBuilder& b, QWidget* page, const ElementPanelNames& n, int l, int t, int w,
+                          int h, db::DataSource* elements) {
+    auto* panel = b.panel(n.panel, page, l, t, w, h)->enabled(false)->visible(false);
+    auto* strip = b.panel(n.strip, panel, 0, 0, w, 48)->align(ui::Align::Top);
+    auto* navigator = dbNavigator(b, n.navigator, strip, 4, 4, 144, 18, elements);
+    auto* cancel = b.button(n.cancel, strip, 152, 2, 57, 22)->caption("Cancel")->typeface("MS Sans Serif", 11, ui::Bold);
+    auto* ok = b.button(n.ok, strip, 212, 2, 41, 22)->caption("OK");
+    auto* sectionLabel = b.label(n.sectionLabel, strip, 260, 6)->caption("Section:")->typeface("MS Sans Serif", 11, ui::Bold);
+    auto* section = withFont(dbText(b, n.section, strip, 306, 6, 140, 14, elements, "Section"), smallFont());
+    auto* subLabel = b.label(n.subLabel, strip, 4, 28)->caption("Sub Headings")->typeface("MS Sans Serif", 11, ui::Bold);
+    auto* sub = withFont(dbEdit(b, n.sub, strip, 80, 24, 121, 21, elements, "Sub Section"), smallFont());
+    auto* numberLabel = b.label(n.numberLabel, strip, 212, 28)->caption("Item Number")->typeface("MS Sans Serif", 11, ui::Bold);
+    auto* number = withFont(dbEdit(b, n.number, strip, 284, 24, 53, 21, elements, "Number"), smallFont());
+    auto* description = dbMemo(b, n.description, panel, 0, 48, w, h - 48, elements, "Description");
+    sub->setReadOnly(true);
+    number->setReadOnly(true);
+    description->setShowVerticalScrollBar(true);
+    ui::setAlign(description, ui::Align::Client);
+    return {panel, strip, navigator, cancel, ok, sectionLabel, section, subLabel, sub, numberLabel, number, description};
+}
+
+} // namespace
+
+void TJobDescription::buildLayout(ui::LayoutBuilder& b) {
+    setCaption("Job Description/Person Specification");
+    setBounds(73, 38, 706, 506);
+    setBorderStyle(ui::BorderStyle::Sizeable);
+    setBorderIcons(true, true, true);
+    setTypeface("System", 13);
+    setKeyPreview(true);
+    onCreate([this] { FormCreate(); });
+    onClose([this](ui::CloseAction& action) { FormClose(action); });
+    onKeyUp([this](int key, Qt::KeyboardModifiers shift) { FormKeyUp(key, shift); });
+
+    Panel1 = b.panel("Panel1", this, 0, 0, 706, 41)->align(ui::Align::Top)->bevelInner(ui::BevelCut::Lowered)->bevelWidth(2);
+    Panel2 = b.panel("Panel2", this, 0, 41, 706, 465)->align(ui::Align::Client);
+    Tab1 = b.notebook("Tab1", Panel2, 0, 0, 706, 465)->align(ui::Align::Client)->tabsPerRow(5)->tabFont("MS Sans Serif", 11)
+               ->pages({"Job", "Key Objectives", "Key Responsibilities", "Key Duties", "Person Specification",
+                        "Job Description", "Person Specification Report"});
+
+    buildTopPanel(b);
+    buildJobPage(b, Tab1->page(0));
+    buildObjectivesPage(b, Tab1->page(1));
+    buildResponsibilitiesPage(b, Tab1->page(2));
+    buildDutiesPage(b, Tab1->page(3));
+    buildPersonSpecPage(b, Tab1->page(4));
+    buildDocumentPage(b, Tab1->page(5), "WPToolBar1", "WPRuler1", "WPRichText1", true, WPToolBar1, WPRuler1, WPRichText1);
+    buildDocumentPage(b, Tab1->page(6), "ToolBar2", "Ruler2", "personwp", false, ToolBar2, Ruler2, personwp);
+
+    // The page stored with the window; the creation handler selects the first.
+    Tab1->setPageIndex(6);
+}
+
+void TJobDescription::buildTopPanel(ui::LayoutBuilder& b) {
+    DBNavigator1 = dbNavigator(b, "DBNavigator1", Panel1, 8, 8, 232, 25, Jobset);
+    OK1 = b.bitBtn("OK1", Panel1, 256, 8, 81, 25)->glyph(ui::Glyph::Tick)->caption("OK");
+    Cancel1 = b.bitBtn("Cancel1", Panel1, 352, 8, 81, 25)->glyph(ui::Glyph::Cross)->caption("Cancel");
+    Button5 = b.button("Button5", Panel1, 440, 8, 193, 25)->caption("Recompile Job Description")->visible(false);
+    Button6 = b.button("Button6", Panel1, 440, 8, 229, 25)->caption("Recompile Person Specification")->visible(false);
+    ui::setShowHint(DBNavigator1, true);
+    setDefaultButton(OK1);
+    setCancelButton(Cancel1);
+    OK1->onClick([this] { OK1Click(); });
+    Cancel1->onClick([this] { Cancel1Click(); });
+}
+
+void TJobDescription::buildJobPage(ui::LayoutBuilder& b, QWidget* page) {
+    Label1 = b.label("Label1", page, 28, 20)->caption("Job Title:")->bold()->color(kBlack);
+    JobTitle = dbEdit(b, "JobTitle", page, 92, 16, 201, 24, Jobset, "Job Title");
+    Label2 = b.label("Label2", page, 8, 56)->caption("Department:");
+    Department = dbEdit(b, "Department", page, 92, 52, 201, 24, Jobset, "Department");
+    Label3 = b.label("Label3", page, 32, 92)->caption("Section:");
+    Section = dbEdit(b, "Section", page, 92, 88, 201, 24, Jobset, "Section");
+    Label5 = b.label("Label5", page, 320, 20)->caption("Period of Pay:");
+    PeriodofPay = withHint(dbEdit(b, "PeriodofPay", page, 420, 16, 29, 24, Jobset, "Period of Pay"), "(D)Daily, (M)Monthly,@(Y)Yearly,(P)Periodic");
+    Label59 = b.label("Label59", page, 456, 16, 105, 29)->caption("(D)Daily, (M)Monthly, (Y)Yearly,(P)Periodic")->wrap(true)->color(kNavy)->typeface("MS Sans Serif", 11);
+    Label6 = b.label("Label6", page, 316, 56)->caption("Weekly Hours:");
+    Weeklyhours = dbEdit(b, "Weeklyhours", page, 420, 52, 33, 24, Jobset, "Weekly Hours");
+    Label7 = b.label("Label7", page, 300, 88, 137, 65)->caption("Holiday Entitlement per Year (Days):")->wrap(true)->alignText(Qt::AlignRight | Qt::AlignTop);
+    Holiday = withHint(dbEdit(b, "Holiday", page, 444, 96, 45, 24, Jobset, "Holiday entitlement/year"), "Number of days/year");
+    Label9 = b.label("Label9", page, 32, 136)->caption("Job Look Up");
+    DBLookupCombo1 = b.place<ui::DBLookupList>("DBLookupCombo1", page, 32, 156, 561, 25);
+    Label4 = b.label("Label4", page, 64, 236)->caption("Grade:");
+    Paylookup = withHint(b.place<ui::DBLookupCombo>("Paylookup", page, 116, 232, 65, 25), "Select Grade from list.");
+    label38 = b.label("label38", page, 32, 268)->caption("Bottom Pay");
+    BottomRate = dbText(b, "BottomRate", page, 116, 268, 105, 17, PaySet, "Bottom Pay");
+    Label39 = b.label("Label39", page, 52, 300)->caption("Top Pay");
+    TopRate = dbText(b, "TopRate", page, 116, 300, 105, 17, PaySet, "Top Pay");
+    scalep = b.label("scalep", page, 256, 268)->caption("Points on scale");
+    Points = dbText(b, "Points", page, 364, 268, 61, 17, PaySet, "Points on Scale");
+    Label41 = b.label("Label41", page, 232, 300)->caption("Overtime Rate/hour");
+    Overtime = dbText(b, "Overtime", page, 364, 300, 85, 17, PaySet, "Overtime Rate/Hour");
+    Payscales = b.bitBtn("Payscales", page, 476, 268, 157, 25)->glyph(ui::Glyph::Pound)->caption("Update Pay Scales");
+
+    PeriodofPay->setUpperCase(true);
+    DBLookupCombo1->setListSource(Jobset);
+    DBLookupCombo1->setListFields("Job Title;Department;Section");
+    DBLookupCombo1->setValueField("Job Title");
+    Paylookup->setDataSource(Jobset);
+    Paylookup->setDataField("Grade");
+    Paylookup->setListSource(PaySet);
+    Paylookup->setListFields("Grade");
+    Paylookup->setValueField("Grade");
+    for (QWidget* figure : {static_cast<QWidget*>(BottomRate), static_cast<QWidget*>(TopRate),
+                            static_cast<QWidget*>(Points), static_cast<QWidget*>(Overtime)})
+        ui::setTextColor(figure, kRed);
+    setTabSequence({JobTitle, Department, Section, Paylookup, PeriodofPay, Weeklyhours, Holiday, DBLookupCombo1, Payscales});
+}
+
+void TJobDescription::buildObjectivesPage(ui::LayoutBuilder& b, QWidget* page) {
+    Label8 = b.label("Label8", page, 212, 6)->caption("For Resources under Control")->typeface("Times New Roman", 19, ui::Bold | ui::Underline)->color(kBlack);
+    Label16 = b.label("Label16", page, 36, 32)->caption("Select Resources");
+    Label11 = b.label("Label11", page, 124, 14)->caption("View/Edit")->bold();
+    People = b.checkBox("People", page, 36, 52, 97, 17)->caption("People");
+    buildings = b.checkBox("buildings", page, 36, 76, 97, 17)->caption("Buildings");
+    Equipment = b.checkBox("Equipment", page, 36, 100, 97, 17)->caption("Equipment");
+    Money = b.checkBox("Money", page, 36, 124, 97, 17)->caption("Money");
+    Information = b.checkBox("Information", page, 36, 148, 97, 17)->caption("Information");
+    Other = b.checkBox("Other", page, 36, 172, 97, 17)->caption("Other");
+    Resources = b.radioGroup("Resources", page, 140, 32, 29, 165)->items(kResourceItems);
+    std::tie(ResPanel, Panel26, ObjectResNav, CancelResObj, OKPanelResource, Label13, DBText2, Label42, DBEdit1, Label43,
+             DBLookupCombo4, DescriptionObjRes) =
+        elementPanel(b, page, {"ResPanel", "Panel26", "ObjectResNav", "CancelResObj", "OKPanelResource", "Label13", "DBText2",
+                               "Label42", "DBEdit1", "Label43", "DBLookupCombo4", "DescriptionObjRes"},
+                     212, 32, 473, 165, JobElemset);
+
+    Label14 = b.label("Label14", page, 212, 197)->caption("To Accountable People")->typeface("Times New Roman", 19, ui::Bold | ui::Underline)->color(kBlack);
+    Label17 = b.label("Label17", page, 0, 248)->caption("Select Accountabilities");
+    Label12 = b.label("Label12", page, 132, 226)->caption("View/Edit");
+    DirectSupervisor = b.checkBox("DirectSupervisor", page, 0, 268, 145, 17)->caption("Direct Supervisor");
+    Internal1 = b.checkBox("Internal1", page, 0, 296, 145, 17)->caption("Internal Customers");
+    ExternalCustomers = b.checkBox("ExternalCustomers", page, 0, 324, 145, 17)->caption("External Customers");
+    Account = b.radioGroup("Account", page, 152, 244, 29, 109)->items(kAccountItems);
+    std::tie(AccountPanel, Panel27, ObjResNav, CancelAccObj, OKAccountObj, Label44, DBText3, Label45, DBEdit3, Label15,
+             DBEdit2, DescriptionObjAcc) =
+        elementPanel(b, page, {"AccountPanel", "Panel27", "ObjResNav", "CancelAccObj", "OKAccountObj", "Label44", "DBText3",
+                               "Label45", "DBEdit3", "Label15", "DBEdit2", "DescriptionObjAcc"},
+                     212, 220, 473, 153, JobElemset);
+}
+
+void TJobDescription::buildResponsibilitiesPage(ui::LayoutBuilder& b, QWidget* page) {
+    Label31 = b.label("Label31", page, 212, 6)->caption("For Resources under Control")->typeface("Times New Roman", 19, ui::Bold | ui::Underline)->color(kBlack);
+    Label24 = b.label("Label24", page, 40, 32)->caption("Select Resources");
+    Label25 = b.label("Label25", page, 124, 14)->caption("View/Edit")->bold();
+    People2 = b.checkBox("People2", page, 40, 52, 97, 17)->caption("People");
+    Buildings2 = b.checkBox("Buildings2", page, 40, 76, 97, 17)->caption("Buildings");
+    Equipment2 = b.checkBox("Equipment2", page, 40, 100, 97, 17)->caption("Equipment");
+    Money2 = b.checkBox("Money2", page, 40, 124, 97, 17)->caption("Money");
+    Information2 = b.checkBox("Information2", page, 40, 148, 97, 17)->caption("Information");
+    Other2 = b.checkBox("Other2", page, 40, 172, 97, 17)->caption("Other");
+    ResRespGroup = b.radioGroup("ResRespGroup", page, 140, 32, 29, 165)->items(kResourceItems);
+    std::tie(ResRespPanel, Panel10, ResRespNav, CancelResResp, OKResResp, Label46, DBText4, Label48, DBEdit5, Label47,
+             DBEdit4, ResRespDesc) =
+        elementPanel(b, page, {"ResRespPanel", "Panel10", "ResRespNav", "CancelResResp", "OKResResp", "Label46", "DBText4",
+                               "Label48", "DBEdit5", "Label47", "DBEdit4", "ResRespDesc"},
+                     212, 32, 461, 165, JobElemset);
+
+    Label28 = b.label("Label28", page, 212, 197)->caption("To Accountable People")->typeface("Times New Roman", 19, ui::Bold | ui::Underline)->color(kBlack);
+    Label26 = b.label("Label26", page, 0, 248)->caption("Select Accountabilities");
+    Label27 = b.label("Label27", page, 132, 226)->caption("View/Edit");
+    Direct2 = b.checkBox("Direct2", page, 0, 268, 145, 17)->caption("Direct Supervisor");
+    Internal2 = b.checkBox("Internal2", page, 0, 296, 145, 17)->caption("Internal Customers");
+    External2 = b.checkBox("External2", page, 0, 324, 145, 17)->caption("External Customers");
+    AccountRespGroup = b.radioGroup("AccountRespGroup", page, 152, 244, 29, 109)->items(kAccountItems);
+    std::tie(AccountRespPanel, Panel8, AccountRespNav, CancelAccountResp, OKAccountResp, Label49, DBText5, Label51, DBEdit7,
+             Label50, DBEdit6, AccountRespDesc) =
+        elementPanel(b, page, {"AccountRespPanel", "Panel8", "AccountRespNav", "CancelAccountResp", "OKAccountResp", "Label49",
+                               "DBText5", "Label51", "DBEdit7", "Label50", "DBEdit6", "AccountRespDesc"},
+                     212, 220, 461, 153, JobElemset);
+}
+
+void TJobDescription::buildDutiesPage(ui::LayoutBuilder& b, QWidget* page) {
+    Label19 = b.label("Label19", page, 212, 6)->caption("For Resources under Control")->typeface("Times New Roman", 19, ui::Bold | ui::Underline)->color(kBlack);
+    Title7 = b.label("Title7", page, 520, 16)->caption("Title")->visible(false);
+    Label10 = b.label("Label10", page, 44, 40)->caption("Select Resources");
+    Label23 = b.label("Label23", page, 132, 22)->caption("View/Edit")->bold();
+    Peopledut = b.checkBox("Peopledut", page, 44, 60, 97, 17)->caption("People");
+    Builddut = b.checkBox("Builddut", page, 44, 84, 97, 17)->caption("Buildings");
+    Equipdut = b.checkBox("Equipdut", page, 44, 108, 97, 17)->caption("Equipment");
+    MoneyDut = b.checkBox("MoneyDut", page, 44, 132, 97, 17)->caption("Money");
+    Infodut = b.checkBox("Infodut", page, 44, 156, 97, 17)->caption("Information");
+    Otherdut = b.checkBox("Otherdut", page, 44, 180, 97, 17)->caption("Other");
+    Resedit = b.radioGroup("Resedit", page, 148, 40, 29, 165)->items(kResourceItems);
+    std::tie(ResdutPanel, Panel6, DBNavigator3, Button3, Button4, Label52, DBText6, Label54, DBEdit9, Label53, DBEdit8,
+             Resduties) =
+        elementPanel(b, page, {"ResdutPanel", "Panel6", "DBNavigator3", "Button3", "Button4", "Label52", "DBText6", "Label54",
+                               "DBEdit9", "Label53", "DBEdit8", "Resduties"},
+                     212, 32, 453, 165, JobElemset);
+
+    Label20 = b.label("Label20", page, 212, 197)->caption("To Accountable People")->typeface("Times New Roman", 19, ui::Bold | ui::Underline)->color(kBlack);
+    Title8 = b.label("Title8", page, 524, 204)->caption("Title")->visible(false);
+    Label18 = b.label("Label18", page, 0, 248)->caption("Select Accountabilities");
+    Label29 = b.label("Label29", page, 132, 226)->caption("View/Edit");
+    Directdut = b.checkBox("Directdut", page, 0, 268, 145, 17)->caption("Direct Supervisor");
+    Internaldut = b.checkBox("Internaldut", page, 0, 296, 145, 17)->caption("Internal Customers");
+    ExternalDut = b.checkBox("ExternalDut", page, 0, 324, 145, 17)->caption("External Customers");
+    Accedit = b.radioGroup("Accedit", page, 152, 244, 29, 109)->items(kAccountItems);
+    std::tie(AccDutPanel, Panel4, DBNavigator2, Button2, Button1, Label55, DBText7, Label57, DBEdit11, Label56, DBEdit10,
+             Accountduties) =
+        elementPanel(b, page, {"AccDutPanel", "Panel4", "DBNavigator2", "Button2", "Button1", "Label55", "DBText7", "Label57",
+                               "DBEdit11", "Label56", "DBEdit10", "Accountduties"},
+                     212, 220, 453, 153, JobElemset);
+}
+
+void TJobDescription::buildPersonSpecPage(ui::LayoutBuilder& b, QWidget* page) {
+    DBText1 = dbText(b, "DBText1", page, 200, 8, 65, 17, Jobset, "Job Title");
+    Label36 = b.label("Label36", page, 252, 12, 69, 16)->caption("Mandatory")->typeface("System", 13, ui::Bold | ui::Underline)->color(kBlack);
+    Label37 = b.label("Label37", page, 416, 12, 87, 16)->caption("Discretionary")->typeface("System", 13, ui::Bold | ui::Underline)->color(kBlack);
+    Label40 = b.label("Label40", page, 256, 32, 232, 16)->caption("Double Click on Boxes to edit and close")->typeface("Arial", 13, ui::Underline)->color(kMaroon);
+    Label21 = b.label("Label21", page, 68, 60, 56, 16)->caption("Physical");
+    PhysM = dbMemo(b, "PhysM", page, 264, 52, 41, 21, Jobset, "Physical - M");
+    PhysD = dbMemo(b, "PhysD", page, 432, 52, 41, 21, Jobset, "Physical - D");
+    Label22 = b.label("Label22", page, 48, 102, 76, 16)->caption("Attainments");
+    AttainM = dbMemo(b, "AttainM", page, 264, 95, 41, 21, Jobset, "Attainments - M");
+    AttainD = dbMemo(b, "AttainD", page, 432, 95, 41, 21, Jobset, "Attainments - D");
+    Label30 = b.label("Label30", page, 49, 144, 75, 16)->caption("Intelligence");
+    IntelM = dbMemo(b, "IntelM", page, 264, 137, 41, 21, Jobset, "Intelligence - M");
+    IntelD = dbMemo(b, "IntelD", page, 432, 137, 41, 21, Jobset, "Intelligence - D");
+    Label32 = b.label("Label32", page, 20, 186, 104, 16)->caption("Special Aptitude");
+    SpecM = dbMemo(b, "SpecM", page, 264, 180, 41, 21, Jobset, "Special Aptitudes - M");
+    SpecD = dbMemo(b, "SpecD", page, 432, 180, 41, 21, Jobset, "Special Aptitudes - D");
+    Label33 = b.label("Label33", page, 31, 228, 93, 16)->caption("Interest Types");
+    IntM = dbMemo(b, "IntM", page, 264, 223, 41, 21, Jobset, "Interest types - M");
+    IntD = dbMemo(b, "IntD", page, 432, 223, 41, 21, Jobset, "Interest types - D");
+    Label34 = b.label("Label34", page, 50, 270, 74, 16)->caption("Disposition");
+    DispM = dbMemo(b, "DispM", page, 264, 265, 41, 21, Jobset, "Disposition - M");
+    DispD = dbMemo(b, "DispD", page, 432, 265, 41, 21, Jobset, "Disposition - D");
+    Label35 = b.label("Label35", page, 28, 312, 96, 16)->caption("Circumstances");
+    CircM = dbMemo(b, "CircM", page, 264, 308, 41, 21, Jobset, "Circumstances - M");
+    CircD = dbMemo(b, "CircD", page, 432, 308, 41, 21, Jobset, "Circumstances - D");
+
+    const QList<ui::DBMemo*> boxes{PhysM, IntelM, AttainM, CircD, DispD, IntD, SpecD, IntelD, AttainD, PhysD, CircM, DispM, IntM, SpecM};
+    for (ui::DBMemo* box : boxes) {
+        withHint(box, "Double Click Mouse Button To Edit");
+        box->setWantTabs(true);
+        box->setWordWrap(false);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    setTabSequence({boxes.begin(), boxes.end()});
+}
+
+void TJobDescription::buildDocumentPage(ui::LayoutBuilder& b, QWidget* page, const QString& toolBar, const QString& ruler,
+                                        const QString& editor, bool withStyleList, richtext::RichTextToolBar*& bar,
+                                        richtext::RichTextRuler*& rule, richtext::RichTextEditor*& edit) {
+    const int width = page->width();
+    edit = b.place<richtext::RichTextEditor>(editor, page, 0, 56, width, page->height() - 56);
+    bar = b.place<richtext::RichTextToolBar>(toolBar, page, 0, 0, width, 30, edit, withStyleList);
+    rule = b.place<richtext::RichTextRuler>(ruler, page, 0, 30, width, 26, edit);
+    bar->setHints(richtext::defaultToolBarHints());
+    ui::setAlign(bar, ui::Align::Top);
+    ui::setAlign(rule, ui::Align::Top);
+    ui::setAlign(edit, ui::Align::Client);
+}

@@ -1,0 +1,52 @@
+// The library's one export: one call runs the editor once on the host's job.
+
+#include "mirvan/jobdesc.h"
+
+#include "editor/jobdescription.h"
+#include "platform/system/exception.h"
+#include "platform/system/longstringref.h"
+#include "platform/ui/application.h"
+#include "platform/ui/messagebox.h"
+
+#include <memory>
+
+namespace {
+
+// Creates the editor, finds or starts the host's job, runs the editor modally and frees it.
+void runEditor(const QString& title, const QString& department, const QString& section) {
+    ui::Application& application = ui::Application::instance();
+    std::unique_ptr<TJobDescription> editor(application.createForm(JobDescription));
+    if (editor->Refused())
+        return;
+    // Values longer than the key fields are cut by the search and by the writes alike.
+    if (!editor->Job->findKey({title, department, section}) && !title.isEmpty()) {
+        editor->Job->append();
+        editor->JobJobTitle->setAsString(title);
+        editor->JobDepartment->setAsString(department);
+        editor->JobSection->setAsString(section);
+    }
+    application.runModal(*editor);
+}
+
+void warnHost(const char* className) noexcept {
+    try {
+        ui::warning(QStringLiteral("An ") + QString::fromLatin1(className) + QStringLiteral(" occured in Mirvan.DLL"));
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+extern "C" MIRVAN_EXPORT void MIRVAN_CALL JobDesc(const char* title, const char* department, const char* section) {
+    // The references are held on every way out, the warning included.
+    const sys::LongStringRef titleRef(title);
+    const sys::LongStringRef departmentRef(department);
+    const sys::LongStringRef sectionRef(section);
+    try {
+        runEditor(titleRef.text(), departmentRef.text(), sectionRef.text());
+    } catch (const std::exception& e) {
+        warnHost(sys::classNameOf(e));
+    } catch (...) {
+        warnHost("Exception");
+    }
+}

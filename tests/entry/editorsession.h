@@ -1,0 +1,52 @@
+#pragma once
+// A settings directory and a data directory with the five empty tables, made afresh for one test.
+// WINDIR points at the settings directory while the session lives. Quorix.ini names the data
+// directory and sc grants level "1" until a test writes them otherwise.
+
+#include "mirvan/longstring.h"
+#include "tempdir.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+namespace editortest {
+
+class EditorSession {
+public:
+    EditorSession();
+    ~EditorSession();
+    EditorSession(const EditorSession&) = delete;
+    EditorSession& operator=(const EditorSession&) = delete;
+
+    QString dataDir() const { return m_temp.file("data"); }
+    QString settingsDir() const { return m_temp.file("settings"); }
+
+    // Writes a settings file of the settings directory with this content.
+    void writeSettings(const QString& fileName, const QString& content) const;
+    // sc with [Security] Level=level, or no sc at all.
+    void setLevel(const std::optional<QString>& level) const;
+    void removeTable(const QString& fileName) const;
+
+    void addJob(const QString& title, const QString& department, const QString& section,
+                const QString& grade = QString()) const;
+    void addPay(const QString& grade) const;
+    // The rows of JOB.DB in key order, each as "title|department|section|grade|weekly hours".
+    QStringList jobs() const;
+    // Every file of the data directory with its size, modification time and content digest.
+    QStringList dataFiles() const;
+
+    // Calls JobDesc with counted host texts (an empty text as a null pointer) and checks that
+    // every count is back at 1 afterwards.
+    void callJobDesc(const QString& title, const QString& department, const QString& section);
+    // The host texts of the running call (for handlers that look at the counts meanwhile).
+    const std::array<mirvan::LongString, 3>& args() const { return m_args; }
+
+private:
+    testsupport::TempDir m_temp;
+    std::optional<QByteArray> m_oldWindir;
+    std::array<mirvan::LongString, 3> m_args;
+};
+
+} // namespace editortest

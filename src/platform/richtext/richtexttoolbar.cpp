@@ -74,7 +74,8 @@ RichTextToolBar::RichTextToolBar(RichTextEditor* editor, bool withStyleList, QWi
 
     m_fontName->setObjectName(QStringLiteral("fontName"));
     m_fontName->setFixedHeight(ListHeight);
-    m_fontName->setMaximumWidth(160);
+    // Narrow enough that the lists and every icon fit on a page of the editor window.
+    m_fontName->setMaximumWidth(112);
     addWidget(m_fontName);
     connect(m_fontName, &QComboBox::textActivated, this, [this](const QString& name) {
         QTextCharFormat fmt;
@@ -104,6 +105,7 @@ RichTextToolBar::RichTextToolBar(RichTextEditor* editor, bool withStyleList, QWi
         m_style->setObjectName(QStringLiteral("style"));
         m_style->setFixedHeight(ListHeight);
         m_style->addItems(styleNames());
+        m_style->setMaximumWidth(84);
         addWidget(m_style);
         connect(m_style, &QComboBox::activated, this, &RichTextToolBar::applyStyle);
     }

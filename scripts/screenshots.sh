@@ -22,7 +22,7 @@ xdotool windowfocus --sync "$win"
 sleep 0.5
 # The first tab ("Job") sits at the top left of the notebook; clicking it gives the notebook the focus.
 eval "$(xdotool getwindowgeometry --shell "$win")"
-pages=(job key-objectives key-responsibilities key-duties person-specification job-description person-specification-report)
+pages=(job key-objectives key-responsibilities key-duties person-spec job-description person-spec-report)
 for i in "${!pages[@]}"; do
     if [ "$i" -eq 0 ]; then
         xdotool mousemove --window "$win" 30 52 click 1

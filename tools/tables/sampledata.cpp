@@ -21,7 +21,7 @@ const PayGrade kPayGrades[] = {
     {"C1", 8, 24000.00, 33500.00, 0.00},   {"M1", 10, 32000.00, 46000.00, 0.00},
 };
 
-// A person-specification requirement: the job's field object and its text.
+// A requirement of the person specification: the job's field object and its text.
 using SpecField = db::Field* jobdata::JobTables::*;
 struct Requirement {
     SpecField field = nullptr;

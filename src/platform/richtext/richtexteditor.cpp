@@ -12,6 +12,7 @@
 #include <QSaveFile>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextDocumentWriter>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -369,9 +370,33 @@ void RichTextEditor::print() {
         dialog.setOption(QAbstractPrintDialog::PrintSelection);
     if (runDialog(dialog) != QDialog::Accepted)
         return;
-    m_edit->print(&printer()); // the selection only, when the dialog chose it
+    printableCopy()->print(&printer());
     if (printer().printerState() == QPrinter::Error)
         showError(tr("The document could not be printed."));
+}
+
+std::unique_ptr<QTextDocument> RichTextEditor::printableCopy() {
+    std::unique_ptr<QTextDocument> doc;
+    const QTextCursor cursor = m_edit->textCursor();
+    if (printer().printRange() == QPrinter::Selection && cursor.hasSelection()) {
+        doc = std::make_unique<QTextDocument>();
+        doc->setDefaultFont(document()->defaultFont());
+        QTextCursor(doc.get()).insertFragment(cursor.selection());
+    } else {
+        doc.reset(document()->clone());
+    }
+    // The margins hold screen pixels; the printer lays the page out in its own, far smaller ones.
+    const double screen = dpi();
+    const double device = printer().logicalDpiX();
+    QTextCursor edit(doc.get());
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat fmt = block.blockFormat();
+        applyIndents(fmt, firstIndentOf(fmt, screen), leftIndentOf(fmt, screen), rightIndentOf(fmt, screen),
+                     device);
+        edit.setPosition(block.position());
+        edit.setBlockFormat(fmt);
+    }
+    return doc;
 }
 
 void RichTextEditor::printSetup() {

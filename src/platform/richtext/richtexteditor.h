@@ -116,6 +116,9 @@ public:
 
 private:
     QTextCharFormat writingFormat() const;
+    // The document, or the selection when the print dialog chose it, with its indents laid out at
+    // the printer's resolution.
+    std::unique_ptr<QTextDocument> printableCopy();
     void mergeCursorBlockFormat(const QTextBlockFormat& fmt);
     void showError(const QString& text);
 

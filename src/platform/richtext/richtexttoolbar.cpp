@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTextBlock>
@@ -77,11 +78,8 @@ RichTextToolBar::RichTextToolBar(RichTextEditor* editor, bool withStyleList, QWi
     // Narrow enough that the lists and every icon fit on a page of the editor window.
     m_fontName->setMaximumWidth(112);
     addWidget(m_fontName);
-    connect(m_fontName, &QComboBox::textActivated, this, [this](const QString& name) {
-        QTextCharFormat fmt;
-        fmt.setFontFamilies(QStringList{name});
-        applyCharFormat(fmt);
-    });
+    connect(m_fontName, &QComboBox::textActivated, this, &RichTextToolBar::applyFontName);
+    m_fontName->installEventFilter(this);
 
     m_fontSize->setObjectName(QStringLiteral("fontSize"));
     m_fontSize->setEditable(true);
@@ -91,14 +89,8 @@ RichTextToolBar::RichTextToolBar(RichTextEditor* editor, bool withStyleList, QWi
     for (int size : fontSizes())
         m_fontSize->addItem(QString::number(size));
     addWidget(m_fontSize);
-    connect(m_fontSize, &QComboBox::textActivated, this, [this](const QString& text) {
-        const double points = text.toDouble();
-        if (points <= 0)
-            return;
-        QTextCharFormat fmt;
-        fmt.setFontPointSize(points);
-        applyCharFormat(fmt);
-    });
+    connect(m_fontSize, &QComboBox::textActivated, this, &RichTextToolBar::applyFontSize);
+    m_fontSize->installEventFilter(this);
 
     if (withStyleList) {
         m_style = new QComboBox(this);
@@ -182,6 +174,39 @@ QAction* RichTextToolBar::action(const QString& key) const {
 void RichTextToolBar::setHints(const QStringList& hints) {
     for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
         it.value()->setToolTip(hintOf(hints, it.key()));
+}
+
+bool RichTextToolBar::eventFilter(QObject* watched, QEvent* event) {
+    // Enter in a font list applies the name or size typed there and goes no further: it must not
+    // press the window's default button.
+    if (event->type() == QEvent::KeyPress && (watched == m_fontName || watched == m_fontSize)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (watched == m_fontName)
+                applyFontName(m_fontName->currentText());
+            else
+                applyFontSize(m_fontSize->currentText());
+            return true;
+        }
+    }
+    return QToolBar::eventFilter(watched, event);
+}
+
+void RichTextToolBar::applyFontName(const QString& name) {
+    if (name.trimmed().isEmpty())
+        return;
+    QTextCharFormat fmt;
+    fmt.setFontFamilies(QStringList{name.trimmed()});
+    applyCharFormat(fmt);
+}
+
+void RichTextToolBar::applyFontSize(const QString& text) {
+    const double points = text.toDouble();
+    if (points <= 0)
+        return;
+    QTextCharFormat fmt;
+    fmt.setFontPointSize(points);
+    applyCharFormat(fmt);
 }
 
 void RichTextToolBar::applyCharFormat(const QTextCharFormat& fmt) {

@@ -40,9 +40,14 @@ public:
     // The paragraph styles of the style list, in order; index 0 is the plain paragraph.
     static const QStringList& styleNames();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QAction* addIcon(const QString& key);
     void followCursor();
+    void applyFontName(const QString& name);
+    void applyFontSize(const QString& text);
     void applyCharFormat(const QTextCharFormat& fmt);
     void applyStyle(int index);
 

@@ -5,6 +5,7 @@
 #include "tempdir.h"
 
 #include <QFile>
+#include <QHash>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -44,6 +45,7 @@ protected:
                 return QDialog::Rejected;
             print->printer()->setOutputFormat(QPrinter::PdfFormat);
             print->printer()->setOutputFileName(pdf);
+            print->printer()->setPrintRange(range);
             return QDialog::Accepted;
         }
         if (auto* setup = qobject_cast<QPageSetupDialog*>(&dialog)) {
@@ -62,11 +64,24 @@ protected:
     QString text() {
         return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     }
+    // Left and right edge of each printed word, in points.
+    QHash<QString, std::pair<double, double>> wordEdges() {
+        static const QRegularExpression word(
+            QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)"[^>]*>([^<]*)</word>)re"));
+        QHash<QString, std::pair<double, double>> edges;
+        const QString boxes = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        for (auto it = word.globalMatch(boxes); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            edges.insert(m.captured(3), {m.captured(1).toDouble(), m.captured(2).toDouble()});
+        }
+        return edges;
+    }
 
     testsupport::TempDir dir;
     QString pdf = dir.file(QStringLiteral("out.pdf"));
     RichTextEditor editor;
     bool accept = true;
+    QPrinter::PrintRange range = QPrinter::AllPages;
     std::function<void(QPrinter&)> setUp;
     QStringList shown;
     QStringList errors;
@@ -86,6 +101,55 @@ TEST_F(RichTextPrint, PrintsTheDocumentToPdf) {
     for (const char* line : {"Job Description - Clerk", "Keep the books", "Job Rating:75 Company Rating:40"})
         EXPECT_TRUE(printed.contains(QLatin1String(line))) << line << " in:\n" << printed.toStdString();
     EXPECT_TRUE(errors.isEmpty());
+}
+
+// A twip is 1/20 point on paper, whatever the printer's resolution.
+TEST_F(RichTextPrint, IndentsArePrintedAtTheirSizeInTwips) {
+    const struct {
+        const char* word; // starts the paragraph's first line; word + "2" its second
+        Alignment alignment;
+        int first, left, right;
+    } cases[] = {
+        {"Margin", Alignment::Left, 0, 0, 0},
+        {"Hanging", Alignment::Left, 0, 1440, 0},
+        {"Indented", Alignment::Left, 720, 720, 0},
+        {"Firstline", Alignment::Left, 1440, 360, 0},
+        {"RightEdge", Alignment::Right, 0, 0, 0},
+        {"RightIndented", Alignment::Right, 0, 0, 1440},
+    };
+    for (const auto& c : cases) {
+        editor.setAlignment(c.alignment);
+        editor.setIndents(c.first, c.left, c.right);
+        const QString word = QLatin1String(c.word);
+        editor.insertText(word + u'\n' + word + QStringLiteral("2\r"));
+    }
+    editor.print();
+    const auto edges = wordEdges();
+    ASSERT_TRUE(edges.contains(QStringLiteral("Margin"))) << edges.size();
+    const double margin = edges.value(QStringLiteral("Margin")).first;
+    const double rightEdge = edges.value(QStringLiteral("RightEdge")).second;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        const QString first = QLatin1String(c.word);
+        const QString second = first + u'2';
+        ASSERT_TRUE(edges.contains(first) && edges.contains(second));
+        if (c.alignment == Alignment::Left) {
+            EXPECT_NEAR(edges.value(first).first - margin, c.first / 20.0, 1.5);
+            EXPECT_NEAR(edges.value(second).first - margin, c.left / 20.0, 1.5);
+        } else {
+            EXPECT_NEAR(rightEdge - edges.value(second).second, c.right / 20.0, 1.5);
+        }
+    }
+}
+
+TEST_F(RichTextPrint, SelectionChosenInTheDialogPrintsTheSelectionOnly) {
+    range = QPrinter::Selection;
+    editor.insertText(QStringLiteral("kept words\rdropped words"));
+    ASSERT_TRUE(editor.find(QStringLiteral("kept words")));
+    editor.print();
+    const QString printed = text();
+    EXPECT_TRUE(printed.contains(QLatin1String("kept words"))) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(QLatin1String("dropped"))) << printed.toStdString();
 }
 
 TEST_F(RichTextPrint, LongDocumentRunsOverSeveralPages) {

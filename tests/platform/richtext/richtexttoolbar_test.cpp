@@ -14,7 +14,9 @@
 #include <QFontComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -193,6 +195,49 @@ TEST_F(RichTextToolBarTest, FontListsAndStyleListChangeTheSelection) {
     EXPECT_EQ(bar.styleList()->currentIndex(), 1);
     emit bar.styleList()->activated(0);
     EXPECT_EQ(editor.model()[1].runs, (QList<richtext::Run>{{"def", "Arial", 10, Regular}}));
+}
+
+// Stands for the editor window: counts the Enter presses that no control used, which would press
+// its default button.
+class EnterCatcher : public QWidget {
+public:
+    int enters = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            ++enters;
+        QWidget::keyPressEvent(event);
+    }
+};
+
+TEST_F(RichTextToolBarTest, EnterInAFontListAppliesWhatWasTypedAndGoesNoFurther) {
+    EnterCatcher window;
+    RichTextToolBar inWindow(&editor, false, &window);
+    editor.insertText(QStringLiteral("abc"));
+    select(QStringLiteral("b"));
+    const struct {
+        const char* name;
+        QComboBox* list;
+        QString typed;
+        richtext::Run expected;
+    } cases[] = {
+        {"size", inWindow.fontSizeList(), QStringLiteral("13"), {"b", "Arial", 13, Regular}},
+        {"name", inWindow.fontNameList(), TNR, {"b", TNR, 13, Regular}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.list->clearEditText();
+        QTest::keyClicks(c.list, c.typed);
+        QTest::keyClick(c.list, Qt::Key_Return);
+        EXPECT_EQ(window.enters, 0);
+        EXPECT_EQ(editor.model().first().runs,
+                  (QList<richtext::Run>{{"a", "Arial", 10, Regular}, c.expected, {"c", "Arial", 10, Regular}}));
+        select(QStringLiteral("b")); // the list handed the focus back to the text
+    }
+    // Elsewhere on the bar Enter still reaches the window.
+    QTest::keyClick(&inWindow, Qt::Key_Return);
+    EXPECT_EQ(window.enters, 1);
 }
 
 TEST_F(RichTextToolBarTest, ClipboardIcons) {

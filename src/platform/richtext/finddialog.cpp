@@ -27,6 +27,9 @@ FindDialog::FindDialog(QTextEdit* edit, bool replaceMode, QWidget* parent)
         m_replaceText = new QLineEdit(this);
         m_replaceText->setObjectName(QStringLiteral("replaceText"));
         fields->addRow(tr("Replace with:"), m_replaceText);
+        // Tab goes from the searched text to its replacement, then to the check box.
+        QWidget::setTabOrder(m_findText, m_replaceText);
+        QWidget::setTabOrder(m_replaceText, m_matchCase);
     }
     fields->addRow(QString(), m_matchCase);
 

@@ -306,6 +306,28 @@ TEST_F(RichTextToolBarTest, ReplaceDialogReplacesOneOrAll) {
     EXPECT_EQ(editor.document()->toPlainText(), afterOne);
 }
 
+TEST_F(RichTextToolBarTest, TabWalksTheDialogsFieldsInTheirOrder) {
+    const struct {
+        bool replaceMode;
+        QStringList order;
+    } cases[] = {
+        {false, {"findText", "matchCase", "findNext", "close"}},
+        {true, {"findText", "replaceText", "matchCase", "findNext", "replace", "replaceAll", "close"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.replaceMode ? "replace" : "find");
+        FindDialog dialog(editor.textEdit(), c.replaceMode);
+        // The widgets that Tab stops at, from the first field round to it again.
+        QWidget* first = dialog.findChild<QLineEdit*>(QStringLiteral("findText"));
+        QStringList order{first->objectName()};
+        for (QWidget* w = first->nextInFocusChain(); w != first && w != &dialog; w = w->nextInFocusChain()) {
+            if (w->focusPolicy() & Qt::TabFocus)
+                order.append(w->objectName());
+        }
+        EXPECT_EQ(order, c.order);
+    }
+}
+
 TEST_F(RichTextToolBarTest, SaveIconAsksThroughTheHook) {
     int asked = 0;
     editor.setDialogHooks({[&](QWidget*) {

@@ -14,7 +14,8 @@ namespace richtext {
 struct DialogHooks {
     // Asks for the name of the file to save to; the empty text means the user cancelled.
     std::function<QString(QWidget* parent)> askFileName;
-    // Runs a modal dialog (find, replace, print, page set-up) and returns its QDialog::DialogCode.
+    // Runs a modal dialog (find, replace, print, page set-up, and the file dialog of save when
+    // askFileName is empty) and returns its QDialog::DialogCode.
     std::function<int(QDialog& dialog)> runDialog;
     // Shows an error message (a failed save or print) with an OK button.
     std::function<void(QWidget* parent, const QString& text)> showError;

@@ -314,17 +314,37 @@ void RichTextEditor::showError(const QString& text) {
         QMessageBox::warning(this, QString(), text);
 }
 
+QString RichTextEditor::askFileName() {
+    if (m_hooks.askFileName)
+        return m_hooks.askFileName(this);
+    // The file types and the ending that each gives a name typed without one.
+    static const std::pair<const char*, const char*> types[] = {
+        {"ODF text (*.odt)", "odt"}, {"HTML (*.htm *.html)", "html"}, {"Text (*.txt)", "txt"}, {"All files (*)", ""}};
+    auto endingOf = [](const QString& filter) {
+        for (const auto& [name, ending] : types) {
+            if (filter == QLatin1String(name))
+                return QString::fromLatin1(ending);
+        }
+        return QString();
+    };
+    QFileDialog dialog(this, tr("Save As"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    QStringList filters;
+    for (const auto& type : types)
+        filters.append(QString::fromLatin1(type.first));
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(endingOf(filters.first()));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog, endingOf](const QString& filter) { dialog.setDefaultSuffix(endingOf(filter)); });
+    if (runDialog(dialog) != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
+
 bool RichTextEditor::save() {
-    QString path = m_fileName;
-    if (path.isEmpty()) {
-        path = m_hooks.askFileName
-                   ? m_hooks.askFileName(this)
-                   : QFileDialog::getSaveFileName(this, tr("Save As"), QString(),
-                                                  tr("ODF text (*.odt);;HTML (*.htm *.html);;Text (*.txt);;"
-                                                     "All files (*)"));
-        if (path.isEmpty())
-            return false;
-    }
+    const QString path = m_fileName.isEmpty() ? askFileName() : m_fileName;
+    if (path.isEmpty())
+        return false;
     return saveAs(path);
 }
 

@@ -93,7 +93,8 @@ public:
 
     // The file last saved to; empty after clear and for a new editor.
     QString fileName() const { return m_fileName; }
-    // Saves to fileName(), asking for a name first when there is none. Returns false when the user
+    // Saves to fileName(), asking for a name first when there is none (a name typed without an
+    // ending gets the ending of the file type chosen in the dialog). Returns false when the user
     // cancelled or writing failed (the error was shown).
     bool save();
     // Writes the document to path by its ending: ".odt" ODF text, ".htm"/".html" HTML, anything else
@@ -116,6 +117,8 @@ public:
 
 private:
     QTextCharFormat writingFormat() const;
+    // The file name for save, from the hook or the file dialog; empty when the user cancelled.
+    QString askFileName();
     // The document, or the selection when the print dialog chose it, with its indents laid out at
     // the printer's resolution.
     std::unique_ptr<QTextDocument> printableCopy();

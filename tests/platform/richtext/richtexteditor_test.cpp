@@ -4,12 +4,16 @@
 #include "platform/richtext/richtexteditor.h"
 
 #include "modelprinting.h"
+#include "tempdir.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QLineEdit>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -294,9 +298,11 @@ TEST(RichTextEditor, FindSelectsTheFirstMatchWithinOneParagraph) {
 }
 
 TEST(RichTextEditor, ClearForgetsTheFileNameButKeepsTheWritingFont) {
+    testsupport::TempDir dir;
     RichTextEditor editor;
     editor.setWritingFont(TNR, 16, Bold);
-    editor.setDialogHooks({[](QWidget*) { return QString(); }, {}, {}});
+    ASSERT_TRUE(editor.saveAs(dir.file(QStringLiteral("doc.txt"))));
+    ASSERT_EQ(editor.fileName(), dir.file(QStringLiteral("doc.txt")));
     editor.clear();
     EXPECT_EQ(editor.fileName(), QString());
     EXPECT_EQ(editor.fontName(), TNR);
@@ -337,6 +343,22 @@ TEST(RichTextEditor, WidgetIsAnEditableTextEditInArialBlack) {
     EXPECT_EQ(edit->lineWidth(), 1);
     EXPECT_EQ(editor.document()->defaultFont().family(), Arial);
     EXPECT_EQ(edit->palette().color(QPalette::Text), QColor(Qt::black));
+}
+
+// What a person types goes in the default font, and Tab types a tab rather than leaving the text.
+TEST(RichTextEditor, TypingWritesInTheDefaultFontAndTabTypesATab) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* editor = new RichTextEditor(&window);
+    layout->addWidget(editor);
+    layout->addWidget(new QLineEdit(&window)); // somewhere for Tab to go
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    editor->textEdit()->setFocus();
+    QTest::keyClicks(editor->textEdit(), QStringLiteral("a"));
+    QTest::keyClick(editor->textEdit(), Qt::Key_Tab);
+    QTest::keyClicks(editor->textEdit(), QStringLiteral("b"));
+    EXPECT_EQ(editor->model(), QList<Paragraph>{para("a\tb", Alignment::Left, 0, 0, 0, {arial("a\tb")})});
 }
 
 // The job description, step by step as its compiler builds it.

@@ -5,10 +5,13 @@
 #include "modelprinting.h"
 #include "tempdir.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QHash>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -228,6 +231,46 @@ TEST_F(RichTextFile, SaveAsksForAFileNameOnlyWhenTheDocumentHasNone) {
     EXPECT_EQ(readAll(answer), "new");
     EXPECT_TRUE(readAll(dir.file(QStringLiteral("first.txt"))).endsWith("typed more"));
     EXPECT_TRUE(errors.isEmpty());
+}
+
+// The file dialog itself: the ending of the chosen file type goes to a name typed without one.
+TEST_F(RichTextFile, FileDialogGivesANameTheChosenTypesEnding) {
+    const struct {
+        int typeDowns; // presses of the down key in the file type list, from its first entry
+        const char* typed;
+        const char* saved;
+        QByteArray starts;
+    } cases[] = {
+        {0, "a", "a.odt", "PK\x03\x04"},
+        {1, "b", "b.html", "<!DOCTYPE HTML"},
+        {2, "c", "c.txt", "Title\none"},
+        {3, "d", "d", "Title\none"},          // all files: no ending added
+        {1, "e.odt", "e.odt", "PK\x03\x04"}, // an ending typed holds
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        RichTextEditor e;
+        buildSample(e);
+        e.setDialogHooks({{},
+                          [&](QDialog& d) {
+                              auto* files = qobject_cast<QFileDialog*>(&d);
+                              auto* types = files ? files->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))
+                                                  : nullptr;
+                              if (!types) {
+                                  ADD_FAILURE() << "no file dialog with a file type list";
+                                  return int(QDialog::Rejected);
+                              }
+                              for (int i = 0; i < c.typeDowns; ++i)
+                                  QTest::keyClick(types, Qt::Key_Down);
+                              files->selectFile(dir.file(QString::fromLatin1(c.typed)));
+                              return int(QDialog::Accepted);
+                          },
+                          [this](QWidget*, const QString& text) { errors.append(text); }});
+        ASSERT_TRUE(e.save());
+        EXPECT_EQ(e.fileName(), dir.file(QString::fromLatin1(c.saved)));
+        EXPECT_TRUE(readAll(e.fileName()).startsWith(c.starts));
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
 TEST_F(RichTextFile, CancelledFileNameWritesNothing) {

@@ -10,10 +10,6 @@
 
 namespace ui {
 
-namespace {
-constexpr int kUnlimited = 32767;
-}
-
 DBLookupCombo::DBLookupCombo(QWidget* parent) : LookupComboBase(parent), m_link(new FieldDataLink(this)) {
     m_link->setOnChange([this] { refresh(); });
     m_link->setOnUpdateData([this] { writeToField(); });
@@ -36,7 +32,7 @@ db::Field* DBLookupCombo::field() const { return m_link->field(); }
 void DBLookupCombo::refresh() {
     const db::Field* f = m_link->field();
     lineEdit()->setReadOnly(!m_link->canModify());
-    lineEdit()->setMaxLength(f && f->dataType() == db::FieldType::Text && f->size() > 0 ? f->size() : kUnlimited);
+    lineEdit()->setMaxLength(m_link->maxLength());
     showText(f ? f->asString() : QString());
     m_modified = false;
 }
@@ -100,13 +96,8 @@ void DBLookupCombo::textEdited() {
 }
 
 void DBLookupCombo::writeToField() {
-    if (!m_modified)
-        return;
-    db::Field* f = m_link->field();
-    if (!f || !m_link->editing())
-        return;
-    f->setAsString(text());
-    m_modified = false;
+    if (m_modified && m_link->write(text()))
+        m_modified = false;
 }
 
 void DBLookupCombo::editFocusLost() {

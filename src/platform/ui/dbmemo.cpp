@@ -106,17 +106,12 @@ void DBMemo::userEdited() {
 }
 
 void DBMemo::writeToField() {
-    if (!m_modified)
-        return;
-    db::Field* f = m_link->field();
-    if (!f || !m_link->editing())
-        return;
-    f->setAsString(fieldText());
-    m_modified = false;
+    if (m_modified && m_link->write(fieldText()))
+        m_modified = false;
 }
 
 void DBMemo::focusOutEvent(QFocusEvent* event) {
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+    if (FieldDataLink::handsOverOnFocusOut(event->reason()))
         guarded([this] { writeToField(); });
     QPlainTextEdit::focusOutEvent(event);
 }

@@ -4,6 +4,7 @@
 #include "platform/ui/editkeys.h"
 #include "platform/ui/fielddatalink.h"
 #include "platform/ui/guard.h"
+#include "platform/ui/memo.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -46,12 +47,7 @@ void DBMemo::setWantTabs(bool on) { setTabChangesFocus(!on); }
 
 void DBMemo::setWordWrap(bool on) { setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap); }
 
-QString DBMemo::toWidgetText(const QString& fieldText) {
-    QString text = fieldText;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    return text;
-}
+QString DBMemo::toWidgetText(const QString& fieldText) { return Memo::toLf(fieldText); }
 
 QString DBMemo::toFieldText(const QString& widgetText) {
     QString text = widgetText;

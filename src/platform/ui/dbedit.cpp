@@ -12,7 +12,7 @@
 
 namespace ui {
 
-DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent), m_link(new FieldDataLink(this)) {
+DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent), FieldBinding(this) {
     m_link->setOnChange([this] { refresh(); });
     m_link->setOnUpdateData([this] { writeToField(); });
     connect(this, &QLineEdit::textEdited, this, &DBEdit::userEdited);
@@ -23,12 +23,6 @@ DBEdit::DBEdit(db::DataSource* source, const QString& field, QWidget* parent) : 
     setDataSource(source);
     setDataField(field);
 }
-
-void DBEdit::setDataSource(db::DataSource* source) { m_link->setDataSource(source); }
-db::DataSource* DBEdit::dataSource() const { return m_link->dataSource(); }
-void DBEdit::setDataField(const QString& name) { m_link->setFieldName(name); }
-QString DBEdit::dataField() const { return m_link->fieldName(); }
-db::Field* DBEdit::field() const { return m_link->field(); }
 
 void DBEdit::setReadOnly(bool readOnly) {
     m_readOnly = readOnly;

@@ -10,7 +10,7 @@
 
 namespace ui {
 
-DBLookupCombo::DBLookupCombo(QWidget* parent) : LookupComboBase(parent), m_link(new FieldDataLink(this)) {
+DBLookupCombo::DBLookupCombo(QWidget* parent) : LookupComboBase(parent), FieldBinding(this) {
     m_link->setOnChange([this] { refresh(); });
     m_link->setOnUpdateData([this] { writeToField(); });
     connect(lineEdit(), &QLineEdit::textChanged, this, &DBLookupCombo::textChanged);
@@ -22,12 +22,6 @@ DBLookupCombo::DBLookupCombo(db::DataSource* source, const QString& field, QWidg
     setDataSource(source);
     setDataField(field);
 }
-
-void DBLookupCombo::setDataSource(db::DataSource* source) { m_link->setDataSource(source); }
-db::DataSource* DBLookupCombo::dataSource() const { return m_link->dataSource(); }
-void DBLookupCombo::setDataField(const QString& name) { m_link->setFieldName(name); }
-QString DBLookupCombo::dataField() const { return m_link->fieldName(); }
-db::Field* DBLookupCombo::field() const { return m_link->field(); }
 
 void DBLookupCombo::refresh() {
     const db::Field* f = m_link->field();

@@ -13,7 +13,7 @@
 
 namespace ui {
 
-DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent), m_link(new FieldDataLink(this)) {
+DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent), FieldBinding(this) {
     setTabChangesFocus(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -27,12 +27,6 @@ DBMemo::DBMemo(db::DataSource* source, const QString& field, QWidget* parent) : 
     setDataSource(source);
     setDataField(field);
 }
-
-void DBMemo::setDataSource(db::DataSource* source) { m_link->setDataSource(source); }
-db::DataSource* DBMemo::dataSource() const { return m_link->dataSource(); }
-void DBMemo::setDataField(const QString& name) { m_link->setFieldName(name); }
-QString DBMemo::dataField() const { return m_link->fieldName(); }
-db::Field* DBMemo::field() const { return m_link->field(); }
 
 void DBMemo::setReadOnly(bool readOnly) {
     m_readOnly = readOnly;

@@ -2,13 +2,13 @@
 // Creates the five empty tables of the module in DIR (made when missing); with --sample also writes
 // the demo's sample data. Refuses, writing nothing, when a table file exists there already.
 
-#include "platform/system/exception.h"
 #include "tables/sampledata.h"
 #include "tables/tablefiles.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
+#include <exception>
 
 namespace {
 

@@ -45,7 +45,9 @@ public:
     // Shows the form modeless and takes it over: it lives until it is closed with action Free
     // or until freeModelessForms().
     void showModeless(Form& form);
+    // The modeless forms taken over and not freed yet, in the order they were first shown.
     QList<Form*> modelessForms() const;
+    // Frees every one of them now.
     void freeModelessForms();
 
     // The help file name: set by the module, kept for the life of the process.

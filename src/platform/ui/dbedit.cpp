@@ -12,14 +12,7 @@
 
 namespace ui {
 
-namespace {
-
-// QLineEdit's own default, which means "no limit" in practice.
-constexpr int kUnlimited = 32767;
-
-} // namespace
-
-DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent), m_link(new FieldDataLink(this)) {
+DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent), FieldBinding(this) {
     m_link->setOnChange([this] { refresh(); });
     m_link->setOnUpdateData([this] { writeToField(); });
     connect(this, &QLineEdit::textEdited, this, &DBEdit::userEdited);
@@ -30,12 +23,6 @@ DBEdit::DBEdit(db::DataSource* source, const QString& field, QWidget* parent) : 
     setDataSource(source);
     setDataField(field);
 }
-
-void DBEdit::setDataSource(db::DataSource* source) { m_link->setDataSource(source); }
-db::DataSource* DBEdit::dataSource() const { return m_link->dataSource(); }
-void DBEdit::setDataField(const QString& name) { m_link->setFieldName(name); }
-QString DBEdit::dataField() const { return m_link->fieldName(); }
-db::Field* DBEdit::field() const { return m_link->field(); }
 
 void DBEdit::setReadOnly(bool readOnly) {
     m_readOnly = readOnly;
@@ -50,10 +37,7 @@ void DBEdit::setMaxLength(int characters) {
 void DBEdit::refresh() {
     const db::Field* f = m_link->field();
     QLineEdit::setReadOnly(m_readOnly || !m_link->canModify());
-    if (f && f->dataType() == db::FieldType::Text && f->size() > 0)
-        QLineEdit::setMaxLength(f->size());
-    else
-        QLineEdit::setMaxLength(m_maxLength > 0 ? m_maxLength : kUnlimited);
+    QLineEdit::setMaxLength(m_link->maxLength(m_maxLength));
     const QString shown = f ? f->asString() : QString();
     if (text() != shown)
         setText(shown);
@@ -124,19 +108,12 @@ void DBEdit::userEdited() {
 }
 
 void DBEdit::writeToField() {
-    if (!m_modified)
-        return;
-    db::Field* f = m_link->field();
-    if (!f || !m_link->editing())
-        return;
-    f->setAsString(text());
-    m_modified = false;
+    if (m_modified && m_link->write(text()))
+        m_modified = false;
 }
 
 void DBEdit::focusOutEvent(QFocusEvent* event) {
-    // Leaving for another control of the window hands the text to the row; a message box or a
-    // menu coming up in front does not.
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+    if (FieldDataLink::handsOverOnFocusOut(event->reason()))
         guarded([this] { writeToField(); });
     QLineEdit::focusOutEvent(event);
 }

@@ -8,30 +8,17 @@
 // in characters; on a number field only the characters of a number, refusing others with a beep.
 
 #include "platform/ui/control.h"
+#include "platform/ui/fieldbinding.h"
 
 #include <QLineEdit>
 
-namespace db {
-class DataSource;
-class Field;
-} // namespace db
-
 namespace ui {
 
-class FieldDataLink;
-
-class DBEdit : public QLineEdit, public Control<DBEdit> {
+class DBEdit : public QLineEdit, public Control<DBEdit>, public FieldBinding {
     Q_OBJECT
 public:
     explicit DBEdit(QWidget* parent = nullptr);
     DBEdit(db::DataSource* source, const QString& field, QWidget* parent = nullptr);
-
-    void setDataSource(db::DataSource* source);
-    db::DataSource* dataSource() const;
-    void setDataField(const QString& name);
-    QString dataField() const;
-    // The bound field, or nullptr while the table is closed or has no such field.
-    db::Field* field() const;
 
     // Takes no typing even on a writable table.
     void setReadOnly(bool readOnly);
@@ -54,7 +41,6 @@ private:
     void writeToField();
     bool acceptsCharacters(const QString& text) const;
 
-    FieldDataLink* m_link;
     bool m_readOnly = false;
     bool m_upperCase = false;
     bool m_modified = false;

@@ -10,11 +10,7 @@
 
 namespace ui {
 
-namespace {
-constexpr int kUnlimited = 32767;
-}
-
-DBLookupCombo::DBLookupCombo(QWidget* parent) : LookupComboBase(parent), m_link(new FieldDataLink(this)) {
+DBLookupCombo::DBLookupCombo(QWidget* parent) : LookupComboBase(parent), FieldBinding(this) {
     m_link->setOnChange([this] { refresh(); });
     m_link->setOnUpdateData([this] { writeToField(); });
     connect(lineEdit(), &QLineEdit::textChanged, this, &DBLookupCombo::textChanged);
@@ -27,16 +23,10 @@ DBLookupCombo::DBLookupCombo(db::DataSource* source, const QString& field, QWidg
     setDataField(field);
 }
 
-void DBLookupCombo::setDataSource(db::DataSource* source) { m_link->setDataSource(source); }
-db::DataSource* DBLookupCombo::dataSource() const { return m_link->dataSource(); }
-void DBLookupCombo::setDataField(const QString& name) { m_link->setFieldName(name); }
-QString DBLookupCombo::dataField() const { return m_link->fieldName(); }
-db::Field* DBLookupCombo::field() const { return m_link->field(); }
-
 void DBLookupCombo::refresh() {
     const db::Field* f = m_link->field();
     lineEdit()->setReadOnly(!m_link->canModify());
-    lineEdit()->setMaxLength(f && f->dataType() == db::FieldType::Text && f->size() > 0 ? f->size() : kUnlimited);
+    lineEdit()->setMaxLength(m_link->maxLength());
     showText(f ? f->asString() : QString());
     m_modified = false;
 }
@@ -100,13 +90,8 @@ void DBLookupCombo::textEdited() {
 }
 
 void DBLookupCombo::writeToField() {
-    if (!m_modified)
-        return;
-    db::Field* f = m_link->field();
-    if (!f || !m_link->editing())
-        return;
-    f->setAsString(text());
-    m_modified = false;
+    if (m_modified && m_link->write(text()))
+        m_modified = false;
 }
 
 void DBLookupCombo::editFocusLost() {

@@ -5,27 +5,18 @@
 // value field into the bound field (auto edit). The change event is raised whenever the text shown
 // changes: by a choice, by typing, and when the row of the bound table changes.
 
+#include "platform/ui/fieldbinding.h"
 #include "platform/ui/lookupcombobase.h"
 
 #include <functional>
 
-namespace db {
-class Field;
-}
-
 namespace ui {
 
-class DBLookupCombo : public LookupComboBase, public Control<DBLookupCombo> {
+class DBLookupCombo : public LookupComboBase, public Control<DBLookupCombo>, public FieldBinding {
     Q_OBJECT
 public:
     explicit DBLookupCombo(QWidget* parent = nullptr);
     DBLookupCombo(db::DataSource* source, const QString& field, QWidget* parent = nullptr);
-
-    void setDataSource(db::DataSource* source);
-    db::DataSource* dataSource() const;
-    void setDataField(const QString& name);
-    QString dataField() const;
-    db::Field* field() const;
 
     // Run inside the handler guard after each change of the text.
     void setOnChange(std::function<void()> handler) { m_onChange = std::move(handler); }
@@ -44,7 +35,6 @@ private:
     void writeToField();
     void textChanged();
 
-    FieldDataLink* m_link;
     std::function<void()> m_onChange;
     QString m_lastText;
     bool m_modified = false;

@@ -4,6 +4,7 @@
 #include "platform/ui/editkeys.h"
 #include "platform/ui/fielddatalink.h"
 #include "platform/ui/guard.h"
+#include "platform/ui/memo.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -12,7 +13,7 @@
 
 namespace ui {
 
-DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent), m_link(new FieldDataLink(this)) {
+DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent), FieldBinding(this) {
     setTabChangesFocus(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -27,12 +28,6 @@ DBMemo::DBMemo(db::DataSource* source, const QString& field, QWidget* parent) : 
     setDataField(field);
 }
 
-void DBMemo::setDataSource(db::DataSource* source) { m_link->setDataSource(source); }
-db::DataSource* DBMemo::dataSource() const { return m_link->dataSource(); }
-void DBMemo::setDataField(const QString& name) { m_link->setFieldName(name); }
-QString DBMemo::dataField() const { return m_link->fieldName(); }
-db::Field* DBMemo::field() const { return m_link->field(); }
-
 void DBMemo::setReadOnly(bool readOnly) {
     m_readOnly = readOnly;
     refresh();
@@ -46,12 +41,7 @@ void DBMemo::setWantTabs(bool on) { setTabChangesFocus(!on); }
 
 void DBMemo::setWordWrap(bool on) { setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap); }
 
-QString DBMemo::toWidgetText(const QString& fieldText) {
-    QString text = fieldText;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    return text;
-}
+QString DBMemo::toWidgetText(const QString& fieldText) { return Memo::toLf(fieldText); }
 
 QString DBMemo::toFieldText(const QString& widgetText) {
     QString text = widgetText;
@@ -106,17 +96,12 @@ void DBMemo::userEdited() {
 }
 
 void DBMemo::writeToField() {
-    if (!m_modified)
-        return;
-    db::Field* f = m_link->field();
-    if (!f || !m_link->editing())
-        return;
-    f->setAsString(fieldText());
-    m_modified = false;
+    if (m_modified && m_link->write(fieldText()))
+        m_modified = false;
 }
 
 void DBMemo::focusOutEvent(QFocusEvent* event) {
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+    if (FieldDataLink::handsOverOnFocusOut(event->reason()))
         guarded([this] { writeToField(); });
     QPlainTextEdit::focusOutEvent(event);
 }

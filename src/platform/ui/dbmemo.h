@@ -7,29 +7,17 @@
 // and when it loses the focus.
 
 #include "platform/ui/control.h"
+#include "platform/ui/fieldbinding.h"
 
 #include <QPlainTextEdit>
 
-namespace db {
-class DataSource;
-class Field;
-} // namespace db
-
 namespace ui {
 
-class FieldDataLink;
-
-class DBMemo : public QPlainTextEdit, public Control<DBMemo> {
+class DBMemo : public QPlainTextEdit, public Control<DBMemo>, public FieldBinding {
     Q_OBJECT
 public:
     explicit DBMemo(QWidget* parent = nullptr);
     DBMemo(db::DataSource* source, const QString& field, QWidget* parent = nullptr);
-
-    void setDataSource(db::DataSource* source);
-    db::DataSource* dataSource() const;
-    void setDataField(const QString& name);
-    QString dataField() const;
-    db::Field* field() const;
 
     void setReadOnly(bool readOnly);
     bool isReadOnly() const { return m_readOnly; }
@@ -59,7 +47,6 @@ private:
     void userEdited();
     void writeToField();
 
-    FieldDataLink* m_link;
     bool m_readOnly = false;
     bool m_modified = false;
     bool m_refreshing = false;

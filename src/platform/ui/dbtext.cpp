@@ -5,7 +5,7 @@
 
 namespace ui {
 
-DBText::DBText(QWidget* parent) : QLabel(parent), m_link(new FieldDataLink(this)) {
+DBText::DBText(QWidget* parent) : QLabel(parent), FieldBinding(this) {
     // Field values are shown as they are, never read as markup.
     setTextFormat(Qt::PlainText);
     m_link->setOnChange([this] { refresh(); });
@@ -15,12 +15,6 @@ DBText::DBText(db::DataSource* source, const QString& field, QWidget* parent) : 
     setDataSource(source);
     setDataField(field);
 }
-
-void DBText::setDataSource(db::DataSource* source) { m_link->setDataSource(source); }
-db::DataSource* DBText::dataSource() const { return m_link->dataSource(); }
-void DBText::setDataField(const QString& name) { m_link->setFieldName(name); }
-QString DBText::dataField() const { return m_link->fieldName(); }
-db::Field* DBText::field() const { return m_link->field(); }
 
 void DBText::refresh() {
     const db::Field* f = m_link->field();

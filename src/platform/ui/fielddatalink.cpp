@@ -1,10 +1,18 @@
 #include "platform/ui/fielddatalink.h"
 
 #include "platform/db/datasource.h"
+#include "platform/db/field.h"
 #include "platform/db/table.h"
 #include "platform/ui/guard.h"
 
 namespace ui {
+
+namespace {
+
+// QLineEdit's own default, which means "no limit" in practice.
+constexpr int kUnlimited = 32767;
+
+} // namespace
 
 FieldDataLink::FieldDataLink(QObject* parent) : QObject(parent) {}
 
@@ -76,6 +84,21 @@ bool FieldDataLink::edit() {
     bool ok = false;
     guarded([&] { ok = m_source->edit(); });
     return ok && editing();
+}
+
+bool FieldDataLink::write(const QString& text) const {
+    db::Field* f = field();
+    if (!f || !editing())
+        return false;
+    f->setAsString(text);
+    return true;
+}
+
+int FieldDataLink::maxLength(int otherLimit) const {
+    const db::Field* f = field();
+    if (f && f->dataType() == db::FieldType::Text && f->size() > 0)
+        return f->size();
+    return otherLimit > 0 ? otherLimit : kUnlimited;
 }
 
 } // namespace ui

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <Qt>
 #include <QString>
 #include <functional>
 
@@ -50,6 +51,18 @@ public:
     // insert state afterwards; false when the table cannot be modified, auto edit is off, or starting
     // the edit failed (that failure is shown in the standard error box).
     bool edit();
+
+    // Writes text into the field when the field exists and the table is in edit or insert state;
+    // false, writing nothing, otherwise. A refusal of the field (a conversion error) is thrown.
+    bool write(const QString& text) const;
+    // The length limit of a line edit showing the field: a text field's size; else otherLimit when
+    // it is positive; else none (QLineEdit's own maximum).
+    int maxLength(int otherLimit = 0) const;
+    // A control hands its pending text to the row when the focus moves to another control of the
+    // window, not when a message box (ActiveWindowFocusReason) or a menu (PopupFocusReason) takes it.
+    static bool handsOverOnFocusOut(Qt::FocusReason reason) {
+        return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+    }
 
 private:
     void changed(db::Field* field);

@@ -14,6 +14,7 @@ public:
     explicit Label(QWidget* parent = nullptr);
 
     Label* caption(const QString& text);
+    // Alignment of the text within the label; without a vertical part the text stands at the top.
     Label* alignText(Qt::Alignment alignment);
     Label* autoSize(bool on);
     Label* wrap(bool on);

@@ -201,8 +201,7 @@ bool LookupComboBase::eventFilter(QObject* watched, QEvent* event) {
         if (!m_edit->isReadOnly() && changesText(key, false, false) && !acceptEditKey())
             return true;
     } else if (watched == m_edit && event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && !isDroppedDown())
+        if (FieldDataLink::handsOverOnFocusOut(static_cast<QFocusEvent*>(event)->reason()) && !isDroppedDown())
             editFocusLost();
     }
     return QWidget::eventFilter(watched, event);

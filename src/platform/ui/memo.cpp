@@ -25,22 +25,18 @@ Memo* Memo::wantTabs(bool on) { setTabChangesFocus(!on); return this; }
 
 Memo* Memo::readOnly(bool on) { setReadOnly(on); return this; }
 
-QString Memo::toCrLf(const QString& text) {
+QString Memo::toLf(const QString& text) {
     QString lf = text;
     lf.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     lf.replace(QChar('\r'), QChar('\n'));
-    lf.replace(QChar('\n'), QStringLiteral("\r\n"));
     return lf;
 }
 
+QString Memo::toCrLf(const QString& text) { return toLf(text).replace(QChar('\n'), QStringLiteral("\r\n")); }
+
 QString Memo::text() const { return toCrLf(toPlainText()); }
 
-void Memo::setText(const QString& text) {
-    QString lf = text;
-    lf.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    lf.replace(QChar('\r'), QChar('\n'));
-    setPlainText(lf);
-}
+void Memo::setText(const QString& text) { setPlainText(toLf(text)); }
 
 QStringList Memo::lines() const {
     const QString plain = toPlainText();

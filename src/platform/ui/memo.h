@@ -31,7 +31,9 @@ public:
     int lineCount() const { return int(lines().size()); }
     bool wantsTabs() const { return !tabChangesFocus(); }
 
-    // Line breaks of text as CR LF.
+    // Line breaks of text (CR LF, LF or a lone CR) as line feeds, the widget's own form.
+    static QString toLf(const QString& text);
+    // Line breaks of text (CR LF, LF or a lone CR) as CR LF.
     static QString toCrLf(const QString& text);
 };
 

@@ -37,7 +37,6 @@ TabbedNotebook* TabbedNotebook::pages(const QStringList& captions) {
 }
 
 TabbedNotebook* TabbedNotebook::tabsPerRow(int count) {
-    m_tabsPerRow = count;
     m_strip->setTabsPerRow(count);
     arrange();
     return this;
@@ -48,6 +47,8 @@ TabbedNotebook* TabbedNotebook::tabFont(const QString& family, int pixelHeight, 
     arrange();
     return this;
 }
+
+int TabbedNotebook::tabsPerRowCount() const { return m_strip->tabsPerRow(); }
 
 const QFont& TabbedNotebook::tabFontInUse() const { return m_strip->font(); }
 

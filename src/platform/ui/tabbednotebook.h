@@ -40,7 +40,7 @@ public:
     void setPageIndex(int index);
     void setActivePage(const QString& caption);
 
-    int tabsPerRowCount() const { return m_tabsPerRow; }
+    int tabsPerRowCount() const;
     const QFont& tabFontInUse() const;
     // Where a tab is drawn, in the notebook's coordinates (for tests that click it).
     QRect tabRect(int index) const;
@@ -60,7 +60,6 @@ private:
     QStringList m_captions;
     QList<QWidget*> m_pages;
     int m_index = -1;
-    int m_tabsPerRow = 0;
     std::function<void()> m_onClick;
 };
 

@@ -27,11 +27,12 @@ void TabStrip::setCurrent(int index) {
     update();
 }
 
+int TabStrip::columns() const { return m_perRow > 0 ? m_perRow : int(m_tabs.size()); }
+
 int TabStrip::rowCount() const {
     if (m_tabs.isEmpty())
         return 1;
-    const int perRow = m_perRow > 0 ? m_perRow : int(m_tabs.size());
-    return (int(m_tabs.size()) + perRow - 1) / perRow;
+    return (int(m_tabs.size()) + columns() - 1) / columns();
 }
 
 int TabStrip::tabHeight() const { return fontMetrics().height() + 8; }
@@ -41,7 +42,7 @@ QSize TabStrip::sizeHint() const { return QSize(200, rowCount() * tabHeight()); 
 QRect TabStrip::tabRect(int index) const {
     if (index < 0 || index >= m_tabs.size())
         return {};
-    const int perRow = m_perRow > 0 ? m_perRow : int(m_tabs.size());
+    const int perRow = columns();
     const int row = index / perRow;
     const int column = index % perRow;
     const int width = qMax(1, this->width() / perRow);

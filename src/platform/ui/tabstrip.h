@@ -14,7 +14,9 @@ public:
     explicit TabStrip(QWidget* parent = nullptr);
 
     void setTabs(const QStringList& captions);
+    // Tabs per row; 0 (the default) puts every tab in one row.
     void setTabsPerRow(int count);
+    int tabsPerRow() const { return m_perRow; }
     void setCurrent(int index);
     int current() const { return m_current; }
     int rowCount() const;
@@ -36,6 +38,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Tabs in a full row: the set number, or all of them.
+    int columns() const;
+
     QStringList m_tabs;
     int m_perRow = 0;
     int m_current = -1;

@@ -219,6 +219,39 @@ TEST_F(Fields, HostileTextIsStoredAndFoundExactly) {
     EXPECT_EQ(rawRows(dir.file("Job.DB"), "SELECT count(*) FROM Job"), QStringList{QString::number(std::size(cases))});
 }
 
+// Table and field names reach SQL as quoted identifiers, double quotes doubled: every statement of a
+// table (create, insert, both updates, delete, searches, ranges, steps, seeks) works on such names.
+TEST(FieldNames, QuotesInTableAndFieldNames) {
+    testsupport::TempDir dir;
+    const QString table = R"(Odd "name")";
+    db::createTableFile(dir.path(), table,
+                        {{R"(Say "hi")", db::FieldType::Text, 10},
+                         {"It's", db::FieldType::SmallInt, 0},
+                         {R"(x" TEXT); DROP TABLE t; --)", db::FieldType::Memo, 8}},
+                        2);
+    auto t = openTable(dir.path(), table);
+    for (const QStringList& row : QList<QStringList>{{"b", "2", "two"}, {"a", "3", "three"}, {"a", "1", "one"}})
+        addRow(*t, row);
+    t->edit();
+    t->fields()[2]->setAsString("one edited");
+    t->post();
+    t->setRange({"a"});
+    EXPECT_EQ(walkForward(*t), (QStringList{"a|1|one edited", "a|3|three"}));
+    EXPECT_EQ(walkBackward(*t), (QStringList{"a|1|one edited", "a|3|three"}));
+    t->cancelRange();
+    ASSERT_TRUE(t->findKey({"a", "3"}));
+    t->edit();
+    t->fields()[1]->setAsInteger(4); // a key change
+    t->post();
+    ASSERT_TRUE(t->findKey({"b"}));
+    t->deleteRecord();
+    t->gotoBookmark({QString("a"), qint64(4)});
+    EXPECT_EQ(rowText(*t), "a|4|three");
+    EXPECT_EQ(rawRows(dir.file(table + ".DB"), R"(SELECT "Say ""hi""", "It's", "x"" TEXT); DROP TABLE t; --" )"
+                                               R"(FROM "Odd ""name""" ORDER BY 1, 2)"),
+              (QStringList{"a|1|one edited", "a|4|three"}));
+}
+
 TEST_F(Fields, AssignCopiesTheValueAndEmptiesOnAnEmptySource) {
     field("Grade").setAsString("B2");
     field("Hours").setAsString("12.5");

@@ -206,7 +206,7 @@ void SqliteConnection::bind(sqlite3_stmt* statement, int index, const QVariant& 
         if (stored.isNull()) {
             sqlite3_bind_null(statement, index);
         } else if (stored.metaType() == QMetaType::fromType<storedvalue::TextBytes>()) {
-            const QByteArray& bytes = stored.value<storedvalue::TextBytes>().utf8;
+            const QByteArray bytes = stored.value<storedvalue::TextBytes>().utf8;
             sqlite3_bind_text64(statement, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT,
                                 SQLITE_UTF8);
         } else {

@@ -71,7 +71,7 @@ QVariant fromStored(FieldType type, const QVariant& stored) {
     if (stored.isNull())
         return {};
     if (stored.metaType() == QMetaType::fromType<TextBytes>()) {
-        const QByteArray& b = stored.value<TextBytes>().utf8;
+        const QByteArray b = stored.value<TextBytes>().utf8;
         return fromStored(type, textcodec::decode(b.constData(), b.size()));
     }
     switch (type) {

@@ -274,8 +274,8 @@ void registerAll() {
 }
 
 void printSummary(const bench::SummaryReporter& reporter) {
-    std::printf("\n%-11s %9s %14s %14s %7s %7s %12s\n", "operation", "rows", "Table ns/op", "raw ns/op", "ratio",
-                "target", "1M / 1k");
+    std::printf("\n%-11s %9s %14s %14s %7s %7s %12s %12s\n", "operation", "rows", "Table ns/op", "raw ns/op", "ratio",
+                "target", "1M / 1k", "raw 1M / 1k");
     for (const Operation& op : kOperations) {
         for (int rows : kSizes) {
             const double table = reporter.nsPerOperation(benchName(op, rows, "Table"));
@@ -283,10 +283,12 @@ void printSummary(const bench::SummaryReporter& reporter) {
             if (table < 0 || raw < 0)
                 continue;
             std::printf("%-11s %9d %14.0f %14.0f %7.2f %7.2f", op.name, rows, table, raw, table / raw, op.target);
-            // Per-operation cost through Table at a million rows against a thousand (target at most 1.20).
+            // Per-operation cost at a million rows against a thousand (target at most 1.20), through
+            // Table and, for comparison, on raw SQLite.
             const double small = reporter.nsPerOperation(benchName(op, kSizes[0], "Table"));
-            if (rows != kSizes[0] && small > 0)
-                std::printf(" %12.2f", table / small);
+            const double rawSmall = reporter.nsPerOperation(benchName(op, kSizes[0], "raw"));
+            if (rows != kSizes[0] && small > 0 && rawSmall > 0)
+                std::printf(" %12.2f %12.2f", table / small, raw / rawSmall);
             std::printf("\n");
         }
     }

@@ -2,6 +2,7 @@
 
 #include "platform/db/errors.h"
 #include "platform/db/faultcounter.h"
+#include "platform/db/storedvalue.h"
 #include "platform/db/textcodec.h"
 
 #include <QFile>
@@ -27,6 +28,11 @@ struct ResetOnExit {
     sqlite3_stmt* statement;
     ~ResetOnExit() { sqlite3_reset(statement); }
 };
+
+QString columnText(sqlite3_stmt* statement, int index) {
+    return textcodec::decode(reinterpret_cast<const char*>(sqlite3_column_text(statement, index)),
+                             sqlite3_column_bytes(statement, index));
+}
 
 } // namespace
 
@@ -115,7 +121,7 @@ void SqliteConnection::readSchema() {
             notATableFile(m_path, QStringLiteral("it holds no table %1").arg(base));
         if (rc != SQLITE_ROW)
             schemaError(rc);
-        m_tableName = column(s, 0, FieldType::Text).toString();
+        m_tableName = columnText(s, 0);
     }
     sqlite3_stmt* s = prepare("SELECT name, type, pk FROM pragma_table_info(?1) ORDER BY cid");
     if (!s)
@@ -126,8 +132,8 @@ void SqliteConnection::readSchema() {
     int rc;
     while ((rc = step(s)) == SQLITE_ROW) {
         Column c;
-        c.def.name = column(s, 0, FieldType::Text).toString();
-        const QString declared = column(s, 1, FieldType::Text).toString();
+        c.def.name = columnText(s, 0);
+        const QString declared = columnText(s, 1);
         if (!parseDeclaredType(declared, &c.def.type, &c.def.size))
             notATableFile(m_path, QStringLiteral("column '%1' has the unknown type '%2'").arg(c.def.name, declared));
         const int pk = sqlite3_column_int(s, 2);
@@ -197,10 +203,15 @@ void SqliteConnection::bind(sqlite3_stmt* statement, int index, const QVariant& 
         sqlite3_bind_double(statement, index, stored.toDouble());
         break;
     default:
-        if (stored.isNull())
+        if (stored.isNull()) {
             sqlite3_bind_null(statement, index);
-        else
+        } else if (stored.metaType() == QMetaType::fromType<storedvalue::TextBytes>()) {
+            const QByteArray bytes = stored.value<storedvalue::TextBytes>().utf8;
+            sqlite3_bind_text64(statement, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT,
+                                SQLITE_UTF8);
+        } else {
             sqlite3_bind_int64(statement, index, stored.toLongLong());
+        }
         break;
     }
 }
@@ -212,7 +223,12 @@ QVariant SqliteConnection::column(sqlite3_stmt* statement, int index, FieldType 
     case FieldType::Text:
     case FieldType::Date: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
-        return textcodec::decode(text, sqlite3_column_bytes(statement, index));
+        const int size = sqlite3_column_bytes(statement, index);
+        bool exact = true;
+        QString decoded = textcodec::decode(text, size, &exact);
+        if (!exact)
+            return QVariant::fromValue(storedvalue::TextBytes{QByteArray(text, size)});
+        return decoded;
     }
     case FieldType::Memo: {
         const auto* data = static_cast<const char*>(sqlite3_column_blob(statement, index));

@@ -70,6 +70,10 @@ QVariant toStored(FieldType type, bool key, const QVariant& value) {
 QVariant fromStored(FieldType type, const QVariant& stored) {
     if (stored.isNull())
         return {};
+    if (stored.metaType() == QMetaType::fromType<TextBytes>()) {
+        const QByteArray b = stored.value<TextBytes>().utf8;
+        return fromStored(type, textcodec::decode(b.constData(), b.size()));
+    }
     switch (type) {
     case FieldType::Text: {
         QString s = stored.toString();

@@ -10,12 +10,22 @@
 //   text, date, memo: the empty text ''
 //   small integer:    -32769, one below the 16-bit range (a number, so it sorts before all numbers)
 //   float, currency:  -infinity
+//
+// A text or date column whose bytes another program wrote as malformed UTF-8 is read as TextBytes,
+// those exact bytes, so that a key read from the file is bound again as the same key (a decoded
+// key with U+FFFD in it would name another row, and a step from it could come back to the row).
 
 #include "platform/db/field.h"
 
+#include <QByteArray>
 #include <QVariant>
 
 namespace db::storedvalue {
+
+struct TextBytes {
+    QByteArray utf8;
+    bool operator==(const TextBytes&) const = default;
+};
 
 inline constexpr qint64 kBlankSmallIntKey = -32769;
 

@@ -161,15 +161,19 @@ QList<TableStorage::Row> TableStorage::read(sqlite3_stmt* s, int limit, bool rev
     sqlite3_bind_int(s, sqlite3_bind_parameter_count(s), limit);
     const auto& cols = m_connection.columns();
     QList<Row> rows;
-    int rc;
-    while ((rc = SqliteConnection::step(s)) == SQLITE_ROW) {
+    // No step after the limit'th row: the reset ends the statement just as a last step would.
+    int rc = SQLITE_DONE;
+    while (rows.size() < limit) {
+        rc = SqliteConnection::step(s);
+        if (rc != SQLITE_ROW)
+            break;
         Row row;
         row.reserve(m_select.size());
         for (int i = 0; i < m_select.size(); ++i)
             row.append(SqliteConnection::column(s, i, cols[m_select[i]].def.type));
         rows.append(std::move(row));
     }
-    if (rc != SQLITE_DONE)
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
         m_connection.fail("Cannot read table", rc);
     if (reverse)
         std::reverse(rows.begin(), rows.end());

@@ -2,46 +2,55 @@
 
 namespace db::textcodec {
 
+// Both directions write through a pointer into a buffer of the largest possible size and then
+// truncate it: no per-character append. A UTF-16 unit takes at most 3 bytes; a byte gives at most
+// one UTF-16 unit (a 4-byte form gives two).
 QByteArray encode(const QString& text) {
-    QByteArray out;
-    out.reserve(text.size() + text.size() / 2);
     const qsizetype n = text.size();
-    const QChar* s = text.constData();
+    QByteArray out(n * 3, Qt::Uninitialized);
+    char* d = out.data();
+    const auto* s = reinterpret_cast<const char16_t*>(text.constData());
     for (qsizetype i = 0; i < n; ++i) {
-        char32_t cp = s[i].unicode();
-        if (QChar::isHighSurrogate(cp) && i + 1 < n && QChar::isLowSurrogate(s[i + 1].unicode())) {
-            cp = QChar::surrogateToUcs4(s[i].unicode(), s[i + 1].unicode());
+        char32_t cp = s[i];
+        if (cp < 0x80) {
+            *d++ = char(cp);
+            continue;
+        }
+        if (QChar::isHighSurrogate(cp) && i + 1 < n && QChar::isLowSurrogate(s[i + 1])) {
+            cp = QChar::surrogateToUcs4(char16_t(cp), s[i + 1]);
             ++i;
         }
-        if (cp < 0x80) {
-            out.append(char(cp));
-        } else if (cp < 0x800) {
-            out.append(char(0xC0 | (cp >> 6)));
-            out.append(char(0x80 | (cp & 0x3F)));
+        if (cp < 0x800) {
+            *d++ = char(0xC0 | (cp >> 6));
+            *d++ = char(0x80 | (cp & 0x3F));
         } else if (cp < 0x10000) {
-            out.append(char(0xE0 | (cp >> 12)));
-            out.append(char(0x80 | ((cp >> 6) & 0x3F)));
-            out.append(char(0x80 | (cp & 0x3F)));
+            *d++ = char(0xE0 | (cp >> 12));
+            *d++ = char(0x80 | ((cp >> 6) & 0x3F));
+            *d++ = char(0x80 | (cp & 0x3F));
         } else {
-            out.append(char(0xF0 | (cp >> 18)));
-            out.append(char(0x80 | ((cp >> 12) & 0x3F)));
-            out.append(char(0x80 | ((cp >> 6) & 0x3F)));
-            out.append(char(0x80 | (cp & 0x3F)));
+            *d++ = char(0xF0 | (cp >> 18));
+            *d++ = char(0x80 | ((cp >> 12) & 0x3F));
+            *d++ = char(0x80 | ((cp >> 6) & 0x3F));
+            *d++ = char(0x80 | (cp & 0x3F));
         }
     }
+    out.truncate(d - out.constData());
     return out;
 }
 
-QString decode(const char* data, qsizetype size) {
-    QString out;
-    out.reserve(size);
+QString decode(const char* data, qsizetype size, bool* exact) {
+    QString out(size, Qt::Uninitialized);
+    char16_t* const begin = reinterpret_cast<char16_t*>(out.data());
+    char16_t* d = begin;
+    if (exact)
+        *exact = true;
     const auto* p = reinterpret_cast<const unsigned char*>(data);
     qsizetype i = 0;
     auto continuation = [&](qsizetype at) { return at < size && (p[at] & 0xC0) == 0x80; };
     while (i < size) {
         const unsigned char b = p[i];
         if (b < 0x80) {
-            out.append(QChar(b));
+            *d++ = b;
             ++i;
             continue;
         }
@@ -63,18 +72,25 @@ QString decode(const char* data, qsizetype size) {
                 cp = (cp << 6) | (p[i + k] & 0x3F);
         }
         if (!ok || cp < min || cp > 0x10FFFF) {
-            out.append(QChar(QChar::ReplacementCharacter));
+            *d++ = QChar::ReplacementCharacter;
             ++i;
+            if (exact)
+                *exact = false;
             continue;
         }
+        // Two three-byte surrogate forms that make a pair come back as one character, which
+        // encode writes in four bytes.
+        if (exact && QChar::isLowSurrogate(cp) && d > begin && QChar::isHighSurrogate(d[-1]))
+            *exact = false;
         if (cp >= 0x10000) {
-            out.append(QChar(QChar::highSurrogate(cp)));
-            out.append(QChar(QChar::lowSurrogate(cp)));
+            *d++ = QChar::highSurrogate(cp);
+            *d++ = QChar::lowSurrogate(cp);
         } else {
-            out.append(QChar(char16_t(cp)));
+            *d++ = char16_t(cp);
         }
         i += len;
     }
+    out.truncate(d - begin);
     return out;
 }
 

@@ -10,8 +10,8 @@ namespace db::textcodec {
 // three-byte form, so that decode(encode(s)) == s for every QString.
 QByteArray encode(const QString& text);
 // The text of UTF-8 bytes; three-byte surrogate forms come back as the lone surrogate, any other
-// malformed byte as U+FFFD.
-QString decode(const char* data, qsizetype size);
+// malformed byte as U+FFFD. *exact (when given) tells whether encode gives the same bytes back.
+QString decode(const char* data, qsizetype size, bool* exact = nullptr);
 // The first maxChars characters of text; a surrogate pair counts as one and is never split.
 QString cut(const QString& text, int maxChars);
 

@@ -219,6 +219,105 @@ TEST_F(Fields, HostileTextIsStoredAndFoundExactly) {
     EXPECT_EQ(rawRows(dir.file("Job.DB"), "SELECT count(*) FROM Job"), QStringList{QString::number(std::size(cases))});
 }
 
+// Bytes that another program (the sqlite3 tool, a conversion script) put into a text or memo column:
+// valid UTF-8 reads as its characters, the three-byte form of a surrogate as that lone surrogate,
+// every other malformed byte as U+FFFD. A key of malformed bytes still names its own row: walks in
+// both directions visit every row once, and an edit of such a row is stored.
+TEST_F(Fields, BytesWrittenByAnotherProgramReadBack) {
+    table->cancel();
+    table->close();
+    const QChar bad(QChar::ReplacementCharacter);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QString text;
+    };
+    const Case cases[] = {
+        {"ascii", "plain", "plain"},
+        {"two-byte", "a\xC3\xA9" "b", QString::fromUtf8("a\xC3\xA9" "b")},
+        {"three-byte", "\xE2\x82\xAC", QString(QChar(0x20AC))},
+        {"four-byte", "x\xF0\x9F\x98\x80", QString("x") + QString::fromUtf8("\xF0\x9F\x98\x80")},
+        {"lone surrogate form", "\xED\xA0\x80z", QString(QChar(0xD800)) + "z"},
+        {"two surrogate forms of a pair", "\xED\xA0\xBD\xED\xB8\x80", QString::fromUtf8("\xF0\x9F\x98\x80")},
+        {"single-byte text", "Caf\xE9", QString("Caf") + bad},
+        {"stray byte", "a\xFF" "b", QString("a") + bad + "b"},
+        {"cut at the end", "ab\xC3", QString("ab") + bad},
+        {"cut inside", "\xE2\x82x", QString(bad) + bad + "x"},
+        {"overlong", "\xC0\x80", QString(bad) + bad},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", QString(bad).repeated(4)},
+    };
+    auto keyOf = [](int i) { return QString::number(i).rightJustified(2, '0') + ' '; };
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(dir.file("Job.DB")).constData(), &raw), SQLITE_OK);
+    sqlite3_stmt* insert = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(raw, R"(INSERT INTO Job ("Title", "Notes") VALUES (?1, ?2))", -1, &insert, nullptr),
+              SQLITE_OK);
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const QByteArray key = keyOf(i).toUtf8() + cases[i].bytes;
+        sqlite3_bind_text(insert, 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_blob(insert, 2, cases[i].bytes.constData(), int(cases[i].bytes.size()), SQLITE_TRANSIENT);
+        EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    sqlite3_close(raw);
+
+    QStringList expected;
+    for (int i = 0; i < int(std::size(cases)); ++i)
+        expected << keyOf(i) + cases[i].text + "|||||" + cases[i].text + '|';
+    table = openTable(dir.path(), "Job");
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        table->first();
+        for (int n = 0; n < i; ++n)
+            table->next();
+        ASSERT_FALSE(table->eof());
+        EXPECT_EQ(rowText(*table), expected[i]);
+        table->edit();
+        field("Grade").setAsString("ok");
+        table->post();
+        EXPECT_EQ(field("Grade").asString(), "ok");
+    }
+    for (QString& row : expected)
+        row.replace("|||||", "|ok||||");
+    EXPECT_EQ(walkForward(*table), expected);
+    EXPECT_EQ(walkBackward(*table), expected);
+    EXPECT_EQ(rawRows(dir.file("Job.DB"), "SELECT count(*) FROM Job"), QStringList{QString::number(std::size(cases))});
+}
+
+// Table and field names reach SQL as quoted identifiers, double quotes doubled: every statement of a
+// table (create, insert, both updates, delete, searches, ranges, steps, seeks) works on such names.
+TEST(FieldNames, QuotesInTableAndFieldNames) {
+    testsupport::TempDir dir;
+    const QString table = R"(Odd "name")";
+    db::createTableFile(dir.path(), table,
+                        {{R"(Say "hi")", db::FieldType::Text, 10},
+                         {"It's", db::FieldType::SmallInt, 0},
+                         {R"(x" TEXT); DROP TABLE t; --)", db::FieldType::Memo, 8}},
+                        2);
+    auto t = openTable(dir.path(), table);
+    for (const QStringList& row : QList<QStringList>{{"b", "2", "two"}, {"a", "3", "three"}, {"a", "1", "one"}})
+        addRow(*t, row);
+    t->edit();
+    t->fields()[2]->setAsString("one edited");
+    t->post();
+    t->setRange({"a"});
+    EXPECT_EQ(walkForward(*t), (QStringList{"a|1|one edited", "a|3|three"}));
+    EXPECT_EQ(walkBackward(*t), (QStringList{"a|1|one edited", "a|3|three"}));
+    t->cancelRange();
+    ASSERT_TRUE(t->findKey({"a", "3"}));
+    t->edit();
+    t->fields()[1]->setAsInteger(4); // a key change
+    t->post();
+    ASSERT_TRUE(t->findKey({"b"}));
+    t->deleteRecord();
+    t->gotoBookmark({QString("a"), qint64(4)});
+    EXPECT_EQ(rowText(*t), "a|4|three");
+    EXPECT_EQ(rawRows(dir.file(table + ".DB"), R"(SELECT "Say ""hi""", "It's", "x"" TEXT); DROP TABLE t; --" )"
+                                               R"(FROM "Odd ""name""" ORDER BY 1, 2)"),
+              (QStringList{"a|1|one edited", "a|4|three"}));
+}
+
 TEST_F(Fields, AssignCopiesTheValueAndEmptiesOnAnEmptySource) {
     field("Grade").setAsString("B2");
     field("Hours").setAsString("12.5");

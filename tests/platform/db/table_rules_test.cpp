@@ -5,7 +5,9 @@
 #include "platform/db/errors.h"
 #include "tablefixture.h"
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 using namespace dbtest;
 using db::State;
@@ -268,10 +270,54 @@ TEST_F(TableRules, EditAndAppend) {
     EXPECT_EQ(table->state(), State::Insert);
     EXPECT_EQ(rowText(*table), "|||");
     table->fieldByName("Section")->setAsString("Other Duties");
+    table->edit(); // in insert: nothing happens, the new row stays new
+    EXPECT_EQ(table->state(), State::Insert);
+    EXPECT_EQ(table->fieldByName("Section")->asString(), "Other Duties");
     table->post();
     EXPECT_EQ(table->state(), State::Browse);
     EXPECT_EQ(rowText(*table, 3), "Other Duties||"); // the posted row is current
-    EXPECT_EQ(fileRows().size(), 5);
+    EXPECT_EQ(fileRows(), (QStringList{kInitialRows[0], "Other Duties||-32769|", kInitialRows[1], kInitialRows[2],
+                                       kInitialRows[3]}));
+}
+
+// The job-description key: job title, department, section, element, sub element, number.
+TEST_F(TableRules, KeySearchOnASixFieldKeyByFewerValues) {
+    const QList<db::FieldDef> entryFields = {
+        {"Job Title", db::FieldType::Text, 30}, {"Department", db::FieldType::Text, 30},
+        {"Section", db::FieldType::Text, 30},   {"Element", db::FieldType::Text, 35},
+        {"Sub Element", db::FieldType::Text, 25}, {"Number", db::FieldType::SmallInt, 0},
+        {"Description", db::FieldType::Memo, 12}};
+    db::createTableFile(dir.path(), "JobDesc", entryFields, 6);
+    auto t = openTable(dir.path(), "JobDesc");
+    for (const QStringList& row : QList<QStringList>{{"Clerk", "Accounts", "", "People Objectives", "Manager", "1"},
+                                                     {"Clerk", "Accounts", "", "People Objectives", "Clerk", "7"},
+                                                     {"Clerk", "Accounts", "", "People Objectives", "Clerk", "3"},
+                                                     {"Clerk", "Accounts", "", "Money Duties", "Zed", "9"},
+                                                     {"Clerk", "Accounts", "North", "People Objectives", "Aaa", "1"},
+                                                     {"Clerk", "Accounts", "", "People Responsibility", "Aaa", "1"}})
+        addRow(*t, row);
+    struct Case {
+        QStringList values;
+        bool found;
+        QString row; // key of the row shown afterwards
+    };
+    const QString start = "Clerk|Accounts||People Responsibility|Aaa|1";
+    const Case cases[] = {
+        // The section's lowest "Sub Element", and among those the lowest "Number".
+        {{"Clerk", "Accounts", "", "People Objectives"}, true, "Clerk|Accounts||People Objectives|Clerk|3"},
+        {{"Clerk", "Accounts", "", "People Objectives", "Manager"}, true, "Clerk|Accounts||People Objectives|Manager|1"},
+        {{"Clerk", "Accounts", "", "People Objectives", "Clerk", "7"}, true, "Clerk|Accounts||People Objectives|Clerk|7"},
+        {{"Clerk", "Accounts", "", "People Objectives", "Clerk", ""}, false, start},
+        {{"Clerk", "Accounts", "", "people objectives"}, false, start},
+        {{"Clerk", "Accounts", "North"}, true, "Clerk|Accounts|North|People Objectives|Aaa|1"},
+        {{"Clerk", "Accounts"}, true, "Clerk|Accounts||Money Duties|Zed|9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.values.join('/').toStdString());
+        ASSERT_TRUE(t->findKey(start.split('|')));
+        EXPECT_EQ(t->findKey(c.values), c.found);
+        EXPECT_EQ(rowText(*t, 6), c.row);
+    }
 }
 
 TEST_F(TableRules, EditOnAnEmptyTableStartsANewRow) {
@@ -506,6 +552,35 @@ TEST_F(TableRules, PostingAnEditedKeyMovesTheRow) {
     table->next();
     EXPECT_TRUE(table->eof());
     EXPECT_EQ(fileRows(), (QStringList{kInitialRows[1], kInitialRows[2], kInitialRows[3], "Staff Duties|Clerk|5|four"}));
+}
+
+// Another connection holding the file's exclusive lock, as a process in the middle of its commit does.
+TEST_F(TableRules, ABusyFileIsWaitedForThenReportedAsAnEngineError) {
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(path()).constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+    const std::string locked = " (database is locked)";
+
+    table->edit();
+    table->fieldByName("Description")->setAsString("waited");
+    EXPECT_THROW_MSG(table->post(), db::EDBEngineError, "Cannot write table: " + path().toStdString() + locked);
+    EXPECT_EQ(table->state(), State::Edit);
+    table->cancel();
+    EXPECT_THROW_MSG(table->findKey({"People Objectives"}), db::EDBEngineError,
+                     "Cannot read table: " + path().toStdString() + locked);
+    EXPECT_EQ(rowText(*table), kInitialRows[0]);
+
+    // The lock is released while the post waits: the post goes through.
+    table->edit();
+    table->fieldByName("Description")->setAsString("waited");
+    std::thread release([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    EXPECT_NO_THROW(table->post());
+    release.join();
+    sqlite3_close(other);
+    EXPECT_EQ(fileRows()[0], "Money Duties|Clerk|5|waited");
 }
 
 TEST_F(TableRules, EditOfARowThatAnotherProcessDeletedFailsOnPost) {

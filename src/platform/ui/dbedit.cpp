@@ -50,10 +50,13 @@ void DBEdit::setMaxLength(int characters) {
 void DBEdit::refresh() {
     const db::Field* f = m_link->field();
     QLineEdit::setReadOnly(m_readOnly || !m_link->canModify());
-    if (f && f->dataType() == db::FieldType::Text && f->size() > 0)
-        QLineEdit::setMaxLength(f->size());
-    else
-        QLineEdit::setMaxLength(m_maxLength > 0 ? m_maxLength : kUnlimited);
+    // Setting the limit resets the text, which drops the selection and moves the cursor to the
+    // end; a refresh when the edit starts must leave both where the user put them.
+    const int limit = f && f->dataType() == db::FieldType::Text && f->size() > 0
+                          ? f->size()
+                          : (m_maxLength > 0 ? m_maxLength : kUnlimited);
+    if (QLineEdit::maxLength() != limit)
+        QLineEdit::setMaxLength(limit);
     const QString shown = f ? f->asString() : QString();
     if (text() != shown)
         setText(shown);

@@ -2,6 +2,7 @@
 set(MIRVAN_UI_DB_SOURCES
     beep.h beep.cpp
     editkeys.h editkeys.cpp
+    textlimit.h textlimit.cpp
     fielddatalink.h fielddatalink.cpp
     dbedit.h dbedit.cpp
     dbmemo.h dbmemo.cpp

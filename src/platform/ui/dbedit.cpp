@@ -5,19 +5,13 @@
 #include "platform/ui/editkeys.h"
 #include "platform/ui/fielddatalink.h"
 #include "platform/ui/guard.h"
+#include "platform/ui/textlimit.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLocale>
 
 namespace ui {
-
-namespace {
-
-// QLineEdit's own default, which means "no limit" in practice.
-constexpr int kUnlimited = 32767;
-
-} // namespace
 
 DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent), m_link(new FieldDataLink(this)) {
     m_link->setOnChange([this] { refresh(); });
@@ -50,13 +44,7 @@ void DBEdit::setMaxLength(int characters) {
 void DBEdit::refresh() {
     const db::Field* f = m_link->field();
     QLineEdit::setReadOnly(m_readOnly || !m_link->canModify());
-    // Setting the limit resets the text, which drops the selection and moves the cursor to the
-    // end; a refresh when the edit starts must leave both where the user put them.
-    const int limit = f && f->dataType() == db::FieldType::Text && f->size() > 0
-                          ? f->size()
-                          : (m_maxLength > 0 ? m_maxLength : kUnlimited);
-    if (QLineEdit::maxLength() != limit)
-        QLineEdit::setMaxLength(limit);
+    applyTextLimit(this, textLimit(f, m_maxLength));
     const QString shown = f ? f->asString() : QString();
     if (text() != shown)
         setText(shown);

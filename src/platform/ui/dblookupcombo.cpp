@@ -5,14 +5,11 @@
 #include "platform/ui/fielddatalink.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/lookuplistmodel.h"
+#include "platform/ui/textlimit.h"
 
 #include <QLineEdit>
 
 namespace ui {
-
-namespace {
-constexpr int kUnlimited = 32767;
-}
 
 DBLookupCombo::DBLookupCombo(QWidget* parent) : LookupComboBase(parent), m_link(new FieldDataLink(this)) {
     m_link->setOnChange([this] { refresh(); });
@@ -36,7 +33,7 @@ db::Field* DBLookupCombo::field() const { return m_link->field(); }
 void DBLookupCombo::refresh() {
     const db::Field* f = m_link->field();
     lineEdit()->setReadOnly(!m_link->canModify());
-    lineEdit()->setMaxLength(f && f->dataType() == db::FieldType::Text && f->size() > 0 ? f->size() : kUnlimited);
+    applyTextLimit(lineEdit(), textLimit(f, 0));
     showText(f ? f->asString() : QString());
     m_modified = false;
 }

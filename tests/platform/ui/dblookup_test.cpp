@@ -138,6 +138,34 @@ TEST_F(GradeListTest, TypingAGradeRaisesChangeAndReachesTheRowOnPost) {
     EXPECT_EQ(combo->text(), "G345");
 }
 
+TEST_F(GradeListTest, FirstKeyOfAnEditActsWhereTheCursorAndSelectionStand) {
+    // Tabbing into the grade selects it; typing a grade then replaces it.
+    struct Case {
+        const char* name;
+        int start;
+        int length; // 0: the cursor stands at start
+        const char* keys;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"whole grade selected", 0, 2, "G3", "G3"},
+        {"cursor inside the grade", 1, 0, "x", "Gx1"},
+    };
+    QLineEdit* edit = combo->lineEdit();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.length > 0)
+            edit->setSelection(c.start, c.length);
+        else
+            edit->setCursorPosition(c.start);
+        ASSERT_EQ(jobs->table.state(), db::State::Browse);
+        QTest::keyClicks(edit, c.keys);
+        EXPECT_EQ(combo->text(), c.shown);
+        EXPECT_EQ(jobs->table.state(), db::State::Edit);
+        jobs->table.cancel();
+    }
+}
+
 TEST_F(GradeListTest, KeysInTheOpenListWriteEachGradeMovedTo) {
     openList(combo);
     QTableView* view = combo->listView();

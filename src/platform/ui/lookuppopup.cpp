@@ -147,6 +147,13 @@ bool LookupPopup::eventFilter(QObject* watched, QEvent* event) {
     case Qt::Key_F4:
         hide();
         return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        // Tab leaves the combo as it does with the list closed: the list closes without a choice
+        // and the combo's edit part moves the focus on.
+        hide();
+        emit typed(key);
+        return true;
     default:
         break;
     }

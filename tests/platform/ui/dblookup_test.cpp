@@ -10,6 +10,7 @@
 #include "platform/ui/scripteduser.h"
 #include "uiinput.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTableView>
@@ -277,6 +278,34 @@ TEST_F(DBLookupTest, TypingSearchesTheListAndReturnMovesThere) {
     QTest::keyClicks(edit, "x");
     QTest::keyClick(view, Qt::Key_Escape);
     EXPECT_EQ(list->text(), "Manager");
+}
+
+TEST_F(DBLookupTest, TabInTheOpenListClosesItWithoutAChoiceAndMovesOn) {
+    testsupport::BoundTable& t = makeTable("JOB.DB", jobKeyFields(), 3, {{"Clerk"}, {"Manager"}, {"Typist"}});
+    auto* before = new ui::DBEdit(&t.source, "Department", &m_window);
+    ui::DBLookupList* list = jobLookUp(t);
+    auto* after = new ui::DBEdit(&t.source, "Section", &m_window);
+    before->show();
+    after->show();
+    QApplication::setActiveWindow(&m_window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+    const struct {
+        const char* name;
+        Qt::Key key;
+        QWidget* focused;
+    } cases[] = {{"Tab", Qt::Key_Tab, after}, {"Shift+Tab", Qt::Key_Backtab, before}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        list->setFocus(Qt::OtherFocusReason);
+        list->lineEdit()->selectAll();
+        QTest::keyClicks(list->lineEdit(), "Ty");
+        ASSERT_TRUE(list->isDroppedDown());
+        QTest::keyClick(list->listView(), c.key);
+        EXPECT_FALSE(list->isDroppedDown());
+        EXPECT_EQ(QApplication::focusWidget(), c.focused);
+        EXPECT_EQ(t.table.fieldByName("Job Title")->asString(), "Clerk");
+        EXPECT_EQ(list->text(), "Clerk");
+    }
 }
 
 } // namespace

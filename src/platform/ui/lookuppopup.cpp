@@ -35,7 +35,12 @@ LookupPopup::LookupPopup(QWidget* owner)
 }
 
 void LookupPopup::showBelow(QWidget* anchor) {
-    const int rowHeight = m_view->verticalHeader()->defaultSectionSize();
+    // A pop-up is a window of its own and takes no font from the combo by itself. Its rows are as
+    // high as the font's lines, not the style's far taller default.
+    setFont(anchor->font());
+    const int rowHeight = m_view->fontMetrics().height() + 4;
+    m_view->verticalHeader()->setMinimumSectionSize(rowHeight);
+    m_view->verticalHeader()->setDefaultSectionSize(rowHeight);
     resize(anchor->width(), m_visibleRows * rowHeight + 2 * m_view->frameWidth() + 2);
     move(anchor->mapToGlobal(QPoint(0, anchor->height())));
     show();

@@ -25,7 +25,7 @@ public:
     void setVisibleRows(int rows) { m_visibleRows = std::max(1, rows); }
     int visibleRows() const { return m_visibleRows; }
 
-    // Shows the pop-up under anchor, as wide as anchor.
+    // Shows the pop-up under anchor, as wide as anchor, in anchor's font.
     void showBelow(QWidget* anchor);
     // Makes row the current one and scrolls it to the top, without picking it (-1: none).
     void highlight(int row);

@@ -6,6 +6,7 @@
 #include "platform/ui/dbedit.h"
 #include "platform/ui/dblookupcombo.h"
 #include "platform/ui/dblookuplist.h"
+#include "platform/ui/fonts.h"
 #include "platform/ui/lookuplistmodel.h"
 #include "platform/ui/scripteduser.h"
 #include "uiinput.h"
@@ -178,6 +179,17 @@ TEST_F(GradeListTest, KeysInTheOpenListWriteEachGradeMovedTo) {
     QTest::keyClick(view, Qt::Key_Escape);
     EXPECT_FALSE(combo->isDroppedDown());
     EXPECT_EQ(changes, (QStringList{"G2", "G3"}));
+}
+
+TEST_F(GradeListTest, ListShowsItsRowsInTheComboFont) {
+    // The drop-down is a window of its own, which takes no font from its parent by itself.
+    combo->setFont(ui::makeFont("Arial", 13, 0));
+    openList(combo);
+    QTableView* view = combo->listView();
+    EXPECT_EQ(view->font().family(), "Arial");
+    EXPECT_EQ(view->font().pixelSize(), 13);
+    // A row is no taller than the combo it drops from.
+    EXPECT_LE(view->rowHeight(0), combo->height());
 }
 
 TEST_F(GradeListTest, ReadOnlyJobTableKeepsItsGrade) {

@@ -1,58 +1,34 @@
 #include "benchfile.h"
 
+#include "bulkinsert.h"
+
 #include "platform/db/tablefile.h"
 
 #include <sqlite3.h>
 
 #include <stdexcept>
-#include <string>
 
 namespace bench {
-
-namespace {
-
-void check(sqlite3* db, int rc, int expected = SQLITE_OK) {
-    if (rc != expected)
-        throw std::runtime_error(std::string("building the bench file: ") + sqlite3_errmsg(db));
-}
-
-void bindText(sqlite3_stmt* stmt, int index, const QString& text) {
-    const QByteArray utf8 = text.toUtf8();
-    sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-}
-
-} // namespace
 
 BenchFile::BenchFile(int rows) : m_path(m_dir.path()), m_rows(rows) {
     if (!m_dir.isValid())
         throw std::runtime_error("cannot create a temporary directory");
     db::createTableFile(m_path, kTableName, fields(), 2);
 
-    sqlite3* db = nullptr;
-    check(db, sqlite3_open_v2(filePath().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr));
-    check(db, sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr));
-    sqlite3_stmt* insert = nullptr;
-    check(db, sqlite3_prepare_v2(db,
-                                 R"(INSERT INTO "BENCH" ("Grp", "Item", "Title", "Grade", "Pay", "Notes") )"
-                                 "VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
-                                 -1, &insert, nullptr));
-    for (int group = 0; group < groups(); ++group) {
-        for (int item = 0; item < kItemsPerGroup; ++item) {
-            bindText(insert, 1, groupKey(group));
-            bindText(insert, 2, itemKey(item));
-            bindText(insert, 3, titleOf(group, item));
-            sqlite3_bind_int(insert, 4, gradeOf(group, item));
-            sqlite3_bind_double(insert, 5, payOf(group, item));
-            // A memo is stored as a blob of its UTF-8 text, as the data layer stores it.
-            const QByteArray notes = notesOf(group, item).toUtf8();
-            sqlite3_bind_blob(insert, 6, notes.constData(), int(notes.size()), SQLITE_TRANSIENT);
-            check(db, sqlite3_step(insert), SQLITE_DONE);
-            sqlite3_reset(insert);
-        }
-    }
-    sqlite3_finalize(insert);
-    check(db, sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr));
-    sqlite3_close(db);
+    bulkInsert(filePath(),
+               R"(INSERT INTO "BENCH" ("Grp", "Item", "Title", "Grade", "Pay", "Notes") )"
+               "VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+               rows, [](sqlite3_stmt* insert, int row) {
+                   const int group = row / kItemsPerGroup, item = row % kItemsPerGroup;
+                   bindText(insert, 1, groupKey(group));
+                   bindText(insert, 2, itemKey(item));
+                   bindText(insert, 3, titleOf(group, item));
+                   sqlite3_bind_int(insert, 4, gradeOf(group, item));
+                   sqlite3_bind_double(insert, 5, payOf(group, item));
+                   // A memo is stored as a blob of its UTF-8 text, as the data layer stores it.
+                   const QByteArray notes = notesOf(group, item).toUtf8();
+                   sqlite3_bind_blob(insert, 6, notes.constData(), int(notes.size()), SQLITE_TRANSIENT);
+               });
 }
 
 QList<db::FieldDef> BenchFile::fields() {

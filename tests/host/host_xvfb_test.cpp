@@ -1,5 +1,6 @@
-// Starts the demo host under Xvfb, waits for the editor window, presses Escape as a person would,
-// and checks that the host returns promptly and that no table file changed.
+// Starts the demo host under Xvfb, waits for the editor window, leaves it as a person would (Escape,
+// or the close box after typing), and checks that the host returns promptly and that no table file
+// changed.
 
 #include "tempdir.h"
 
@@ -12,6 +13,9 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <memory>
+// Last: Xlib defines macros (None, Bool, Status) that other headers would trip over.
+#include <X11/Xlib.h>
 
 namespace {
 
@@ -71,51 +75,100 @@ QString xdotool(const QString& display, const QStringList& args) {
     return QString::fromLatin1(p.readAllStandardOutput()).trimmed();
 }
 
+// What a window manager sends for a click on the close box: WM_DELETE_WINDOW.
+bool clickCloseBox(const QString& display, const QString& window) {
+    Display* x = XOpenDisplay(display.toLatin1().constData());
+    if (!x)
+        return false;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window.toULong();
+    event.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(XInternAtom(x, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    const bool sent = XSendEvent(x, event.xclient.window, False, NoEventMask, &event) != 0;
+    XCloseDisplay(x);
+    return sent;
+}
+
+// The sample tables, an X server and the demo host on the sample job, its editor window found.
+class DemoHost : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* tool : {"Xvfb", "xdotool"})
+            if (QStandardPaths::findExecutable(tool).isEmpty())
+                GTEST_SKIP() << tool << " is not installed (scripts/install-deps.sh installs it)";
+
+        m_data = m_dir.file("data");
+        QProcess tables;
+        tables.start(binDir() + "/mirvan-tables", {"create", m_data, "--sample"});
+        ASSERT_TRUE(tables.waitForFinished(30000));
+        ASSERT_EQ(tables.exitCode(), 0) << tables.readAllStandardError().toStdString();
+        m_before = hashFiles(m_data);
+        ASSERT_EQ(m_before.size(), 5);
+
+        m_x = std::make_unique<Xvfb>();
+        ASSERT_FALSE(m_x->display().isEmpty()) << "Xvfb did not start";
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", m_x->display());
+        env.remove("QT_QPA_PLATFORM");
+        m_host.setProcessEnvironment(env);
+        m_host.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_host.start(binDir() + "/mirvan-host", {"--demo", m_dir.path(), "Payroll Clerk", "Accounts", "Head Office"});
+        ASSERT_TRUE(m_host.waitForStarted(5000));
+
+        QElapsedTimer t;
+        t.start();
+        while (m_window.isEmpty() && t.elapsed() < 30000 && m_host.state() == QProcess::Running) {
+            m_window = xdo({"search", "--onlyvisible", "--name", "^" + kCaption + "$"}).section('\n', 0, 0);
+            if (m_window.isEmpty())
+                QThread::msleep(200);
+        }
+        ASSERT_FALSE(m_window.isEmpty()) << "the editor window did not appear";
+        xdo({"windowfocus", "--sync", m_window});
+    }
+
+    void TearDown() override {
+        if (m_host.state() != QProcess::NotRunning) {
+            m_host.kill();
+            m_host.waitForFinished(3000);
+        }
+    }
+
+    QString xdo(const QStringList& args) const { return xdotool(m_x->display(), args); }
+
+    // The host returns within a few seconds, normally, and left every table file as it was.
+    void expectReturnedWithTablesUnchanged(const char* how) {
+        const bool returned = m_host.waitForFinished(5000);
+        ASSERT_TRUE(returned) << "the host did not return after " << how;
+        EXPECT_EQ(m_host.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(m_host.exitCode(), 0);
+        EXPECT_EQ(hashFiles(m_data), m_before);
+    }
+
+    testsupport::TempDir m_dir;
+    QString m_data;
+    QMap<QString, QByteArray> m_before;
+    std::unique_ptr<Xvfb> m_x;
+    QProcess m_host;
+    QString m_window;
+};
+
 } // namespace
 
-TEST(DemoHost, EscapeClosesTheEditorAndLeavesTheTablesUnchanged) {
-    for (const char* tool : {"Xvfb", "xdotool"})
-        if (QStandardPaths::findExecutable(tool).isEmpty())
-            GTEST_SKIP() << tool << " is not installed (scripts/install-deps.sh installs it)";
+TEST_F(DemoHost, EscapeClosesTheEditorAndLeavesTheTablesUnchanged) {
+    xdo({"key", "Escape"});
+    expectReturnedWithTablesUnchanged("Escape");
+}
 
-    testsupport::TempDir dir;
-    const QString data = dir.file("data");
-    QProcess tables;
-    tables.start(binDir() + "/mirvan-tables", {"create", data, "--sample"});
-    ASSERT_TRUE(tables.waitForFinished(30000));
-    ASSERT_EQ(tables.exitCode(), 0) << tables.readAllStandardError().toStdString();
-    const auto before = hashFiles(data);
-    ASSERT_EQ(before.size(), 5);
-
-    Xvfb x;
-    ASSERT_FALSE(x.display().isEmpty()) << "Xvfb did not start";
-
-    QProcess host;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", x.display());
-    env.remove("QT_QPA_PLATFORM");
-    host.setProcessEnvironment(env);
-    host.setProcessChannelMode(QProcess::ForwardedChannels);
-    host.start(binDir() + "/mirvan-host", {"--demo", dir.path(), "Payroll Clerk", "Accounts", "Head Office"});
-    ASSERT_TRUE(host.waitForStarted(5000));
-
-    QString window;
-    QElapsedTimer t;
-    t.start();
-    while (window.isEmpty() && t.elapsed() < 30000 && host.state() == QProcess::Running) {
-        window = xdotool(x.display(), {"search", "--onlyvisible", "--name", "^" + kCaption + "$"}).section('\n', 0, 0);
-        if (window.isEmpty())
-            QThread::msleep(200);
-    }
-    ASSERT_FALSE(window.isEmpty()) << "the editor window did not appear";
-
-    xdotool(x.display(), {"windowfocus", "--sync", window});
-    xdotool(x.display(), {"key", "Escape"});
-    const bool returned = host.waitForFinished(5000);
-    if (!returned)
-        host.kill();
-    ASSERT_TRUE(returned) << "the host did not return after Escape";
-    EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(host.exitCode(), 0);
-    EXPECT_EQ(hashFiles(data), before);
+TEST_F(DemoHost, CloseBoxAfterTypingStoresNothing) {
+    // Click into "Job Title" (the page starts 83 pixels down the window) and type at its end.
+    xdo({"mousemove", "--window", m_window, "190", "111", "click", "1"});
+    xdo({"key", "End"});
+    xdo({"type", "--delay", "20", "Senior"});
+    QThread::msleep(300);
+    ASSERT_TRUE(clickCloseBox(m_x->display(), m_window));
+    expectReturnedWithTablesUnchanged("the close box");
 }

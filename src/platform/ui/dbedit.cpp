@@ -5,6 +5,7 @@
 #include "platform/ui/editkeys.h"
 #include "platform/ui/fielddatalink.h"
 #include "platform/ui/guard.h"
+#include "platform/ui/textlimit.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -37,7 +38,7 @@ void DBEdit::setMaxLength(int characters) {
 void DBEdit::refresh() {
     const db::Field* f = m_link->field();
     QLineEdit::setReadOnly(m_readOnly || !m_link->canModify());
-    QLineEdit::setMaxLength(m_link->maxLength(m_maxLength));
+    applyTextLimit(this, m_link->maxLength(m_maxLength));
     const QString shown = f ? f->asString() : QString();
     if (text() != shown)
         setText(shown);

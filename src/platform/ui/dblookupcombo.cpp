@@ -5,6 +5,7 @@
 #include "platform/ui/fielddatalink.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/lookuplistmodel.h"
+#include "platform/ui/textlimit.h"
 
 #include <QLineEdit>
 
@@ -26,7 +27,7 @@ DBLookupCombo::DBLookupCombo(db::DataSource* source, const QString& field, QWidg
 void DBLookupCombo::refresh() {
     const db::Field* f = m_link->field();
     lineEdit()->setReadOnly(!m_link->canModify());
-    lineEdit()->setMaxLength(m_link->maxLength());
+    applyTextLimit(lineEdit(), m_link->maxLength());
     showText(f ? f->asString() : QString());
     m_modified = false;
 }

@@ -35,7 +35,12 @@ LookupPopup::LookupPopup(QWidget* owner)
 }
 
 void LookupPopup::showBelow(QWidget* anchor) {
-    const int rowHeight = m_view->verticalHeader()->defaultSectionSize();
+    // A pop-up is a window of its own and takes no font from the combo by itself. Its rows are as
+    // high as the font's lines, not the style's far taller default.
+    setFont(anchor->font());
+    const int rowHeight = m_view->fontMetrics().height() + 4;
+    m_view->verticalHeader()->setMinimumSectionSize(rowHeight);
+    m_view->verticalHeader()->setDefaultSectionSize(rowHeight);
     resize(anchor->width(), m_visibleRows * rowHeight + 2 * m_view->frameWidth() + 2);
     move(anchor->mapToGlobal(QPoint(0, anchor->height())));
     show();
@@ -146,6 +151,13 @@ bool LookupPopup::eventFilter(QObject* watched, QEvent* event) {
     case Qt::Key_Escape:
     case Qt::Key_F4:
         hide();
+        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        // Tab leaves the combo as it does with the list closed: the list closes without a choice
+        // and the combo's edit part moves the focus on.
+        hide();
+        emit typed(key);
         return true;
     default:
         break;

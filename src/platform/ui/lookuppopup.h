@@ -2,7 +2,8 @@
 // LookupPopup: the drop-down of a look-up combo: a pop-up window with a table of rows read page by
 // page (LookupListModel). Keys move through the rows, reading further pages at either end; Home and
 // End jump to the first and last rows of the table; Return or a click picks the row and closes;
-// Escape closes. Printable keys are handed back to the combo's edit part (typing searches).
+// Escape closes; Tab closes and is handed back to the combo's edit part, which moves the focus on.
+// Printable keys are handed back to the edit part too (typing searches).
 
 #include <QFrame>
 
@@ -24,7 +25,7 @@ public:
     void setVisibleRows(int rows) { m_visibleRows = std::max(1, rows); }
     int visibleRows() const { return m_visibleRows; }
 
-    // Shows the pop-up under anchor, as wide as anchor.
+    // Shows the pop-up under anchor, as wide as anchor, in anchor's font.
     void showBelow(QWidget* anchor);
     // Makes row the current one and scrolls it to the top, without picking it (-1: none).
     void highlight(int row);
@@ -33,7 +34,7 @@ public:
 signals:
     // The user chose row: by a click or Return (close true), or by moving to it with the keys.
     void picked(int row, bool close);
-    // A key for the combo's edit part.
+    // A key for the combo's edit part (typing, or Tab after the list has closed).
     void typed(QKeyEvent* event);
     void closed();
 

@@ -99,6 +99,43 @@ TEST_F(DBEditTest, TypingStartsTheEditAndTheTextReachesTheRowBeforePostAndMove) 
     EXPECT_EQ(column(t.table, "Grade"), (QStringList{"G", "G2"}));
 }
 
+TEST_F(DBEditTest, FirstKeyOfAnEditActsWhereTheCursorAndSelectionStand) {
+    // The first key typed in browse state starts the table's edit; the key must still go where
+    // the user put the cursor, or replace what the user selected.
+    struct Case {
+        const char* name;
+        const char* field;
+        bool upperCase;
+        int start;
+        int length; // selected characters from start; 0 places the cursor there
+        QString keys;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"cursor inside a text", "Grade", false, 1, 0, "x", "Gx1"},
+        {"cursor at the start", "Grade", false, 0, 0, "x", "xG1"},
+        {"whole text selected", "Grade", false, 0, 2, "x", "x"},
+        {"selection replaced in a full one-character text", "Period of Pay", true, 0, 1, "d", "D"},
+        {"number selected", "Weekly Hours", false, 0, 4, "40", "40"},
+    };
+    auto& t = jobs();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::DBEdit* e = edit(t, c.field);
+        e->setUpperCase(c.upperCase);
+        if (c.length > 0)
+            e->setSelection(c.start, c.length);
+        else
+            e->setCursorPosition(c.start);
+        ASSERT_EQ(t.table.state(), db::State::Browse);
+        QTest::keyClicks(e, c.keys);
+        EXPECT_EQ(e->text(), c.shown);
+        EXPECT_EQ(t.table.state(), db::State::Edit);
+        t.table.cancel();
+        delete e;
+    }
+}
+
 TEST_F(DBEditTest, TextThatIsNotANumberFailsThePostAndStaysPending) {
     auto& t = jobs();
     ui::DBEdit* hours = edit(t, "Weekly Hours");

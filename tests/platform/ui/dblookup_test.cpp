@@ -6,10 +6,12 @@
 #include "platform/ui/dbedit.h"
 #include "platform/ui/dblookupcombo.h"
 #include "platform/ui/dblookuplist.h"
+#include "platform/ui/fonts.h"
 #include "platform/ui/lookuplistmodel.h"
 #include "platform/ui/scripteduser.h"
 #include "uiinput.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTableView>
@@ -138,6 +140,34 @@ TEST_F(GradeListTest, TypingAGradeRaisesChangeAndReachesTheRowOnPost) {
     EXPECT_EQ(combo->text(), "G345");
 }
 
+TEST_F(GradeListTest, FirstKeyOfAnEditActsWhereTheCursorAndSelectionStand) {
+    // Tabbing into the grade selects it; typing a grade then replaces it.
+    struct Case {
+        const char* name;
+        int start;
+        int length; // 0: the cursor stands at start
+        const char* keys;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"whole grade selected", 0, 2, "G3", "G3"},
+        {"cursor inside the grade", 1, 0, "x", "Gx1"},
+    };
+    QLineEdit* edit = combo->lineEdit();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.length > 0)
+            edit->setSelection(c.start, c.length);
+        else
+            edit->setCursorPosition(c.start);
+        ASSERT_EQ(jobs->table.state(), db::State::Browse);
+        QTest::keyClicks(edit, c.keys);
+        EXPECT_EQ(combo->text(), c.shown);
+        EXPECT_EQ(jobs->table.state(), db::State::Edit);
+        jobs->table.cancel();
+    }
+}
+
 TEST_F(GradeListTest, KeysInTheOpenListWriteEachGradeMovedTo) {
     openList(combo);
     QTableView* view = combo->listView();
@@ -149,6 +179,17 @@ TEST_F(GradeListTest, KeysInTheOpenListWriteEachGradeMovedTo) {
     QTest::keyClick(view, Qt::Key_Escape);
     EXPECT_FALSE(combo->isDroppedDown());
     EXPECT_EQ(changes, (QStringList{"G2", "G3"}));
+}
+
+TEST_F(GradeListTest, ListShowsItsRowsInTheComboFont) {
+    // The drop-down is a window of its own, which takes no font from its parent by itself.
+    combo->setFont(ui::makeFont("Arial", 13, 0));
+    openList(combo);
+    QTableView* view = combo->listView();
+    EXPECT_EQ(view->font().family(), "Arial");
+    EXPECT_EQ(view->font().pixelSize(), 13);
+    // A row is no taller than the combo it drops from.
+    EXPECT_LE(view->rowHeight(0), combo->height());
 }
 
 TEST_F(GradeListTest, ReadOnlyJobTableKeepsItsGrade) {
@@ -249,6 +290,34 @@ TEST_F(DBLookupTest, TypingSearchesTheListAndReturnMovesThere) {
     QTest::keyClicks(edit, "x");
     QTest::keyClick(view, Qt::Key_Escape);
     EXPECT_EQ(list->text(), "Manager");
+}
+
+TEST_F(DBLookupTest, TabInTheOpenListClosesItWithoutAChoiceAndMovesOn) {
+    testsupport::BoundTable& t = makeTable("JOB.DB", jobKeyFields(), 3, {{"Clerk"}, {"Manager"}, {"Typist"}});
+    auto* before = new ui::DBEdit(&t.source, "Department", &m_window);
+    ui::DBLookupList* list = jobLookUp(t);
+    auto* after = new ui::DBEdit(&t.source, "Section", &m_window);
+    before->show();
+    after->show();
+    QApplication::setActiveWindow(&m_window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+    const struct {
+        const char* name;
+        Qt::Key key;
+        QWidget* focused;
+    } cases[] = {{"Tab", Qt::Key_Tab, after}, {"Shift+Tab", Qt::Key_Backtab, before}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        list->setFocus(Qt::OtherFocusReason);
+        list->lineEdit()->selectAll();
+        QTest::keyClicks(list->lineEdit(), "Ty");
+        ASSERT_TRUE(list->isDroppedDown());
+        QTest::keyClick(list->listView(), c.key);
+        EXPECT_FALSE(list->isDroppedDown());
+        EXPECT_EQ(QApplication::focusWidget(), c.focused);
+        EXPECT_EQ(t.table.fieldByName("Job Title")->asString(), "Clerk");
+        EXPECT_EQ(list->text(), "Clerk");
+    }
 }
 
 } // namespace

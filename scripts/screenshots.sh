@@ -4,6 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-build/screenshots}
+for tool in Xvfb xdotool import; do
+    command -v "$tool" >/dev/null || { echo "screenshots.sh needs $tool (apt-get install xvfb xdotool imagemagick)" >&2; exit 1; }
+done
+[ -x build/bin/mirvan-host ] || { echo "build first: cmake --preset default && cmake --build --preset default" >&2; exit 1; }
 mkdir -p "$out"
 demo=$(mktemp -d)
 trap 'kill "$host" "$xvfb" 2>/dev/null || true; rm -rf "$demo"' EXIT

@@ -23,28 +23,14 @@ const QStringList kAccountItems{"Supervisor", "Internal", "External"};
 
 QFont smallFont(int style = ui::Plain) { return ui::makeFont("MS Sans Serif", 11, style); }
 
-ui::DBEdit* dbEdit(ui::LayoutBuilder& b, const QString& name, QWidget* parent, int l, int t, int w, int h,
-                   db::DataSource* source, const QString& field) {
-    auto* edit = b.place<ui::DBEdit>(name, parent, l, t, w, h);
-    edit->setDataSource(source);
-    edit->setDataField(field);
-    return edit;
-}
-
-ui::DBText* dbText(ui::LayoutBuilder& b, const QString& name, QWidget* parent, int l, int t, int w, int h,
-                   db::DataSource* source, const QString& field) {
-    auto* text = b.place<ui::DBText>(name, parent, l, t, w, h);
-    text->setDataSource(source);
-    text->setDataField(field);
-    return text;
-}
-
-ui::DBMemo* dbMemo(ui::LayoutBuilder& b, const QString& name, QWidget* parent, int l, int t, int w, int h,
-                   db::DataSource* source, const QString& field) {
-    auto* memo = b.place<ui::DBMemo>(name, parent, l, t, w, h);
-    memo->setDataSource(source);
-    memo->setDataField(field);
-    return memo;
+// A data-aware control bound to one field of a data source.
+template <class W>
+W* bound(ui::LayoutBuilder& b, const QString& name, QWidget* parent, int l, int t, int w, int h,
+         db::DataSource* source, const QString& field) {
+    auto* control = b.place<W>(name, parent, l, t, w, h);
+    control->setDataSource(source);
+    control->setDataField(field);
+    return control;
 }
 
 ui::DBNavigator* dbNavigator(ui::LayoutBuilder& b, const QString& name, QWidget* parent, int l, int t, int w,
@@ -86,12 +72,12 @@ ElementPanel elementPanel(ui::LayoutBuilder& b, QWidget* page, const ElementPane
     auto* cancel = b.button(n.cancel, strip, 152, 2, 57, 22)->caption("Cancel")->typeface("MS Sans Serif", 11, ui::Bold);
     auto* ok = b.button(n.ok, strip, 212, 2, 41, 22)->caption("OK");
     auto* sectionLabel = b.label(n.sectionLabel, strip, 260, 6)->caption("Section:")->typeface("MS Sans Serif", 11, ui::Bold);
-    auto* section = withFont(dbText(b, n.section, strip, 306, 6, 140, 14, elements, "Section"), smallFont());
+    auto* section = withFont(bound<ui::DBText>(b, n.section, strip, 306, 6, 140, 14, elements, "Section"), smallFont());
     auto* subLabel = b.label(n.subLabel, strip, 4, 28)->caption("Sub Headings")->typeface("MS Sans Serif", 11, ui::Bold);
-    auto* sub = withFont(dbEdit(b, n.sub, strip, 80, 24, 121, 21, elements, "Sub Section"), smallFont());
+    auto* sub = withFont(bound<ui::DBEdit>(b, n.sub, strip, 80, 24, 121, 21, elements, "Sub Section"), smallFont());
     auto* numberLabel = b.label(n.numberLabel, strip, 212, 28)->caption("Item Number")->typeface("MS Sans Serif", 11, ui::Bold);
-    auto* number = withFont(dbEdit(b, n.number, strip, 284, 24, 53, 21, elements, "Number"), smallFont());
-    auto* description = dbMemo(b, n.description, panel, 0, 48, w, h - 48, elements, "Description");
+    auto* number = withFont(bound<ui::DBEdit>(b, n.number, strip, 284, 24, 53, 21, elements, "Number"), smallFont());
+    auto* description = bound<ui::DBMemo>(b, n.description, panel, 0, 48, w, h - 48, elements, "Description");
     sub->setReadOnly(true);
     number->setReadOnly(true);
     description->setShowVerticalScrollBar(true);
@@ -146,30 +132,30 @@ void TJobDescription::buildTopPanel(ui::LayoutBuilder& b) {
 
 void TJobDescription::buildJobPage(ui::LayoutBuilder& b, QWidget* page) {
     Label1 = b.label("Label1", page, 28, 20)->caption("Job Title:")->bold()->color(kBlack);
-    JobTitle = dbEdit(b, "JobTitle", page, 92, 16, 201, 24, Jobset, "Job Title");
+    JobTitle = bound<ui::DBEdit>(b, "JobTitle", page, 92, 16, 201, 24, Jobset, "Job Title");
     Label2 = b.label("Label2", page, 8, 56)->caption("Department:");
-    Department = dbEdit(b, "Department", page, 92, 52, 201, 24, Jobset, "Department");
+    Department = bound<ui::DBEdit>(b, "Department", page, 92, 52, 201, 24, Jobset, "Department");
     Label3 = b.label("Label3", page, 32, 92)->caption("Section:");
-    Section = dbEdit(b, "Section", page, 92, 88, 201, 24, Jobset, "Section");
+    Section = bound<ui::DBEdit>(b, "Section", page, 92, 88, 201, 24, Jobset, "Section");
     Label5 = b.label("Label5", page, 320, 20)->caption("Period of Pay:");
-    PeriodofPay = withHint(dbEdit(b, "PeriodofPay", page, 420, 16, 29, 24, Jobset, "Period of Pay"), "(D)Daily, (M)Monthly,@(Y)Yearly,(P)Periodic");
+    PeriodofPay = withHint(bound<ui::DBEdit>(b, "PeriodofPay", page, 420, 16, 29, 24, Jobset, "Period of Pay"), "(D)Daily, (M)Monthly,@(Y)Yearly,(P)Periodic");
     Label59 = b.label("Label59", page, 456, 16, 105, 29)->caption("(D)Daily, (M)Monthly, (Y)Yearly,(P)Periodic")->wrap(true)->color(kNavy)->typeface("MS Sans Serif", 11);
     Label6 = b.label("Label6", page, 316, 56)->caption("Weekly Hours:");
-    Weeklyhours = dbEdit(b, "Weeklyhours", page, 420, 52, 33, 24, Jobset, "Weekly Hours");
+    Weeklyhours = bound<ui::DBEdit>(b, "Weeklyhours", page, 420, 52, 33, 24, Jobset, "Weekly Hours");
     Label7 = b.label("Label7", page, 300, 88, 137, 65)->caption("Holiday Entitlement per Year (Days):")->wrap(true)->alignText(Qt::AlignRight | Qt::AlignTop);
-    Holiday = withHint(dbEdit(b, "Holiday", page, 444, 96, 45, 24, Jobset, "Holiday entitlement/year"), "Number of days/year");
+    Holiday = withHint(bound<ui::DBEdit>(b, "Holiday", page, 444, 96, 45, 24, Jobset, "Holiday entitlement/year"), "Number of days/year");
     Label9 = b.label("Label9", page, 32, 136)->caption("Job Look Up");
     DBLookupCombo1 = b.place<ui::DBLookupList>("DBLookupCombo1", page, 32, 156, 561, 25);
     Label4 = b.label("Label4", page, 64, 236)->caption("Grade:");
     Paylookup = withHint(b.place<ui::DBLookupCombo>("Paylookup", page, 116, 232, 65, 25), "Select Grade from list.");
     label38 = b.label("label38", page, 32, 268)->caption("Bottom Pay");
-    BottomRate = dbText(b, "BottomRate", page, 116, 268, 105, 17, PaySet, "Bottom Pay");
+    BottomRate = bound<ui::DBText>(b, "BottomRate", page, 116, 268, 105, 17, PaySet, "Bottom Pay");
     Label39 = b.label("Label39", page, 52, 300)->caption("Top Pay");
-    TopRate = dbText(b, "TopRate", page, 116, 300, 105, 17, PaySet, "Top Pay");
+    TopRate = bound<ui::DBText>(b, "TopRate", page, 116, 300, 105, 17, PaySet, "Top Pay");
     scalep = b.label("scalep", page, 256, 268)->caption("Points on scale");
-    Points = dbText(b, "Points", page, 364, 268, 61, 17, PaySet, "Points on Scale");
+    Points = bound<ui::DBText>(b, "Points", page, 364, 268, 61, 17, PaySet, "Points on Scale");
     Label41 = b.label("Label41", page, 232, 300)->caption("Overtime Rate/hour");
-    Overtime = dbText(b, "Overtime", page, 364, 300, 85, 17, PaySet, "Overtime Rate/Hour");
+    Overtime = bound<ui::DBText>(b, "Overtime", page, 364, 300, 85, 17, PaySet, "Overtime Rate/Hour");
     Payscales = b.bitBtn("Payscales", page, 476, 268, 157, 25)->glyph(ui::Glyph::Pound)->caption("Update Pay Scales");
 
     PeriodofPay->setUpperCase(true);
@@ -283,31 +269,31 @@ void TJobDescription::buildDutiesPage(ui::LayoutBuilder& b, QWidget* page) {
 }
 
 void TJobDescription::buildPersonSpecPage(ui::LayoutBuilder& b, QWidget* page) {
-    DBText1 = dbText(b, "DBText1", page, 200, 8, 65, 17, Jobset, "Job Title");
+    DBText1 = bound<ui::DBText>(b, "DBText1", page, 200, 8, 65, 17, Jobset, "Job Title");
     Label36 = b.label("Label36", page, 252, 12, 69, 16)->caption("Mandatory")->typeface("System", 13, ui::Bold | ui::Underline)->color(kBlack);
     Label37 = b.label("Label37", page, 416, 12, 87, 16)->caption("Discretionary")->typeface("System", 13, ui::Bold | ui::Underline)->color(kBlack);
     Label40 = b.label("Label40", page, 256, 32, 232, 16)->caption("Double Click on Boxes to edit and close")->typeface("Arial", 13, ui::Underline)->color(kMaroon);
     Label21 = b.label("Label21", page, 68, 60, 56, 16)->caption("Physical");
-    PhysM = dbMemo(b, "PhysM", page, 264, 52, 41, 21, Jobset, "Physical - M");
-    PhysD = dbMemo(b, "PhysD", page, 432, 52, 41, 21, Jobset, "Physical - D");
+    PhysM = bound<ui::DBMemo>(b, "PhysM", page, 264, 52, 41, 21, Jobset, "Physical - M");
+    PhysD = bound<ui::DBMemo>(b, "PhysD", page, 432, 52, 41, 21, Jobset, "Physical - D");
     Label22 = b.label("Label22", page, 48, 102, 76, 16)->caption("Attainments");
-    AttainM = dbMemo(b, "AttainM", page, 264, 95, 41, 21, Jobset, "Attainments - M");
-    AttainD = dbMemo(b, "AttainD", page, 432, 95, 41, 21, Jobset, "Attainments - D");
+    AttainM = bound<ui::DBMemo>(b, "AttainM", page, 264, 95, 41, 21, Jobset, "Attainments - M");
+    AttainD = bound<ui::DBMemo>(b, "AttainD", page, 432, 95, 41, 21, Jobset, "Attainments - D");
     Label30 = b.label("Label30", page, 49, 144, 75, 16)->caption("Intelligence");
-    IntelM = dbMemo(b, "IntelM", page, 264, 137, 41, 21, Jobset, "Intelligence - M");
-    IntelD = dbMemo(b, "IntelD", page, 432, 137, 41, 21, Jobset, "Intelligence - D");
+    IntelM = bound<ui::DBMemo>(b, "IntelM", page, 264, 137, 41, 21, Jobset, "Intelligence - M");
+    IntelD = bound<ui::DBMemo>(b, "IntelD", page, 432, 137, 41, 21, Jobset, "Intelligence - D");
     Label32 = b.label("Label32", page, 20, 186, 104, 16)->caption("Special Aptitude");
-    SpecM = dbMemo(b, "SpecM", page, 264, 180, 41, 21, Jobset, "Special Aptitudes - M");
-    SpecD = dbMemo(b, "SpecD", page, 432, 180, 41, 21, Jobset, "Special Aptitudes - D");
+    SpecM = bound<ui::DBMemo>(b, "SpecM", page, 264, 180, 41, 21, Jobset, "Special Aptitudes - M");
+    SpecD = bound<ui::DBMemo>(b, "SpecD", page, 432, 180, 41, 21, Jobset, "Special Aptitudes - D");
     Label33 = b.label("Label33", page, 31, 228, 93, 16)->caption("Interest Types");
-    IntM = dbMemo(b, "IntM", page, 264, 223, 41, 21, Jobset, "Interest types - M");
-    IntD = dbMemo(b, "IntD", page, 432, 223, 41, 21, Jobset, "Interest types - D");
+    IntM = bound<ui::DBMemo>(b, "IntM", page, 264, 223, 41, 21, Jobset, "Interest types - M");
+    IntD = bound<ui::DBMemo>(b, "IntD", page, 432, 223, 41, 21, Jobset, "Interest types - D");
     Label34 = b.label("Label34", page, 50, 270, 74, 16)->caption("Disposition");
-    DispM = dbMemo(b, "DispM", page, 264, 265, 41, 21, Jobset, "Disposition - M");
-    DispD = dbMemo(b, "DispD", page, 432, 265, 41, 21, Jobset, "Disposition - D");
+    DispM = bound<ui::DBMemo>(b, "DispM", page, 264, 265, 41, 21, Jobset, "Disposition - M");
+    DispD = bound<ui::DBMemo>(b, "DispD", page, 432, 265, 41, 21, Jobset, "Disposition - D");
     Label35 = b.label("Label35", page, 28, 312, 96, 16)->caption("Circumstances");
-    CircM = dbMemo(b, "CircM", page, 264, 308, 41, 21, Jobset, "Circumstances - M");
-    CircD = dbMemo(b, "CircD", page, 432, 308, 41, 21, Jobset, "Circumstances - D");
+    CircM = bound<ui::DBMemo>(b, "CircM", page, 264, 308, 41, 21, Jobset, "Circumstances - M");
+    CircD = bound<ui::DBMemo>(b, "CircD", page, 432, 308, 41, 21, Jobset, "Circumstances - D");
 
     const QList<ui::DBMemo*> boxes{PhysM, IntelM, AttainM, CircD, DispD, IntD, SpecD, IntelD, AttainD, PhysD, CircM, DispM, IntM, SpecM};
     for (ui::DBMemo* box : boxes) {

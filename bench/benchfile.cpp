@@ -32,9 +32,8 @@ BenchFile::BenchFile(int rows) : m_path(m_dir.path()), m_rows(rows) {
 }
 
 QList<db::FieldDef> BenchFile::fields() {
-    return {{"Grp", db::FieldType::Text, 8},      {"Item", db::FieldType::Text, 2},
-            {"Title", db::FieldType::Text, 40},   {"Grade", db::FieldType::SmallInt, 0},
-            {"Pay", db::FieldType::Float, 0},     {"Notes", db::FieldType::Memo, 8}};
+    return {{"Grp", db::FieldType::Text, 8},       {"Item", db::FieldType::Text, 2}, {"Title", db::FieldType::Text, 40},
+            {"Grade", db::FieldType::SmallInt, 0}, {"Pay", db::FieldType::Float, 0}, {"Notes", db::FieldType::Memo, 8}};
 }
 
 QString BenchFile::groupKey(int group) { return QStringLiteral("G%1").arg(group, 7, 10, QLatin1Char('0')); }

@@ -218,8 +218,8 @@ void rawEditPost(benchmark::State& state, int rows) {
 void tableAppendPost(benchmark::State& state, int rows) {
     static std::map<int, int> appended;
     auto table = openTable(benchFile(rows));
-    db::Field* fields[] = {table->fieldByName("Grp"), table->fieldByName("Item"), table->fieldByName("Title"),
-                           table->fieldByName("Grade"), table->fieldByName("Pay"), table->fieldByName("Notes")};
+    db::Field* fields[] = {table->fieldByName("Grp"),   table->fieldByName("Item"), table->fieldByName("Title"),
+                           table->fieldByName("Grade"), table->fieldByName("Pay"),  table->fieldByName("Notes")};
     const QString item = BenchFile::itemKey(0), title = BenchFile::titleOf(0, 0), notes = BenchFile::notesOf(0, 0);
     for (auto _ : state) {
         table->append();
@@ -236,8 +236,12 @@ void tableAppendPost(benchmark::State& state, int rows) {
 void rawAppendPost(benchmark::State& state, int rows) {
     static std::map<int, int> appended;
     RawTable raw(benchFile(rows).filePath());
-    RawTable::Row row{{}, BenchFile::itemKey(0).toStdString(), BenchFile::titleOf(0, 0).toStdString(),
-                      BenchFile::notesOf(0, 0).toStdString(), BenchFile::gradeOf(0, 0), BenchFile::payOf(0, 0)};
+    RawTable::Row row{{},
+                      BenchFile::itemKey(0).toStdString(),
+                      BenchFile::titleOf(0, 0).toStdString(),
+                      BenchFile::notesOf(0, 0).toStdString(),
+                      BenchFile::gradeOf(0, 0),
+                      BenchFile::payOf(0, 0)};
     char grp[16];
     for (auto _ : state) {
         std::snprintf(grp, sizeof grp, "R%07d", appended[rows]++);
@@ -247,10 +251,8 @@ void rawAppendPost(benchmark::State& state, int rows) {
 }
 
 const Operation kOperations[] = {
-    {"findKey", 1.5, tableFindKey, rawFindKey, false},
-    {"next", 1.5, tableNext, rawNext, false},
-    {"rangeWalk", 1.5, tableRangeWalk, rawRangeWalk, false},
-    {"editPost", 1.1, tableEditPost, rawEditPost, true},
+    {"findKey", 1.5, tableFindKey, rawFindKey, false},         {"next", 1.5, tableNext, rawNext, false},
+    {"rangeWalk", 1.5, tableRangeWalk, rawRangeWalk, false},   {"editPost", 1.1, tableEditPost, rawEditPost, true},
     {"appendPost", 1.1, tableAppendPost, rawAppendPost, true},
 };
 

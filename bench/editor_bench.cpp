@@ -18,8 +18,8 @@
 
 #include <QAbstractButton>
 #include <QFile>
-#include <QtGlobal>
 #include <QTemporaryDir>
+#include <QtGlobal>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -48,15 +48,16 @@ public:
         if (!m_dir.isValid())
             throw std::runtime_error("cannot create a temporary directory");
         tools::createTables(dataDir());
-        bench::bulkInsert(dataDir() + "/JOB.DB",
-                          R"(INSERT INTO "JOB" ("Job Title", "Department", "Section", "Grade", "Period of Pay", )"
-                          R"("Weekly Hours", "Holiday entitlement/year", "Number") VALUES (?1, ?2, ?3, ?4, 'M', 37.5, 25, 1))",
-                          rows, [](sqlite3_stmt* insert, int row) {
-                              bench::bindText(insert, 1, titleOf(row));
-                              bench::bindText(insert, 2, departmentOf(row));
-                              bench::bindText(insert, 3, QStringLiteral("Head Office"));
-                              bench::bindText(insert, 4, gradeOf(row));
-                          });
+        bench::bulkInsert(
+            dataDir() + "/JOB.DB",
+            R"(INSERT INTO "JOB" ("Job Title", "Department", "Section", "Grade", "Period of Pay", )"
+            R"("Weekly Hours", "Holiday entitlement/year", "Number") VALUES (?1, ?2, ?3, ?4, 'M', 37.5, 25, 1))",
+            rows, [](sqlite3_stmt* insert, int row) {
+                bench::bindText(insert, 1, titleOf(row));
+                bench::bindText(insert, 2, departmentOf(row));
+                bench::bindText(insert, 3, QStringLiteral("Head Office"));
+                bench::bindText(insert, 4, gradeOf(row));
+            });
         bench::bulkInsert(dataDir() + "/PAY.DB",
                           R"(INSERT INTO "PAY" ("Grade", "Bottom Pay", "Top Pay") VALUES (?1, ?2, ?3))", kGrades,
                           [](sqlite3_stmt* insert, int row) {

@@ -26,8 +26,8 @@ RawTable::RawTable(const QString& path) {
     if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
         fail();
     sqlite3_busy_timeout(m_db, 5000);
-    if (sqlite3_exec(m_db, "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL", nullptr, nullptr,
-                     nullptr) != SQLITE_OK)
+    if (sqlite3_exec(m_db, "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL", nullptr, nullptr, nullptr) !=
+        SQLITE_OK)
         fail();
     m_find = prepare("SELECT " COLUMNS R"( FROM "BENCH" WHERE "Grp" = ?1 AND "Item" = ?2)");
     m_first = prepare("SELECT " COLUMNS R"( FROM "BENCH")" KEY_ORDER);
@@ -41,8 +41,8 @@ RawTable::RawTable(const QString& path) {
 }
 
 RawTable::~RawTable() {
-    for (sqlite3_stmt* stmt : {m_find, m_first, m_next, m_rangeFirst, m_rangeNext, m_update, m_insert, m_begin,
-                               m_commit})
+    for (sqlite3_stmt* stmt :
+         {m_find, m_first, m_next, m_rangeFirst, m_rangeNext, m_update, m_insert, m_begin, m_commit})
         sqlite3_finalize(stmt);
     sqlite3_close(m_db);
 }

@@ -25,38 +25,35 @@ QFont smallFont(int style = ui::Plain) { return ui::makeFont("MS Sans Serif", 11
 
 // A data-aware control bound to one field of a data source.
 template <class W>
-W* bound(ui::LayoutBuilder& b, const QString& name, QWidget* parent, int l, int t, int w, int h,
-         db::DataSource* source, const QString& field) {
+W* bound(ui::LayoutBuilder& b, const QString& name, QWidget* parent, int l, int t, int w, int h, db::DataSource* source,
+         const QString& field) {
     auto* control = b.place<W>(name, parent, l, t, w, h);
     control->setDataSource(source);
     control->setDataField(field);
     return control;
 }
 
-ui::DBNavigator* dbNavigator(ui::LayoutBuilder& b, const QString& name, QWidget* parent, int l, int t, int w,
-                             int h, db::DataSource* source) {
+ui::DBNavigator* dbNavigator(ui::LayoutBuilder& b, const QString& name, QWidget* parent, int l, int t, int w, int h,
+                             db::DataSource* source) {
     auto* navigator = b.place<ui::DBNavigator>(name, parent, l, t, w, h);
     navigator->setDataSource(source);
     return navigator;
 }
 
-template <class W>
-W* withHint(W* control, const QString& text) {
+template <class W> W* withHint(W* control, const QString& text) {
     ui::setHint(control, text);
     ui::setShowHint(control, true);
     return control;
 }
 
-template <class W>
-W* withFont(W* control, const QFont& font) {
+template <class W> W* withFont(W* control, const QFont& font) {
     control->setFont(font);
     return control;
 }
 
 // The names of one element panel's controls, in the order of ElementPanel.
 struct ElementPanelNames {
-    QString panel, strip, navigator, cancel, ok, sectionLabel, section, subLabel, sub, numberLabel, number,
-        description;
+    QString panel, strip, navigator, cancel, ok, sectionLabel, section, subLabel, sub, numberLabel, number, description;
 };
 using ElementPanel = std::tuple<ui::Panel*, ui::Panel*, ui::DBNavigator*, ui::PushButton*, ui::PushButton*, ui::Label*,
                                 ui::DBText*, ui::Label*, ui::DBEdit*, ui::Label*, ui::DBEdit*, ui::DBMemo*>;
@@ -64,29 +61,36 @@ using ElementPanel = std::tuple<ui::Panel*, ui::Panel*, ui::DBNavigator*, ui::Pu
 // One element panel on the element table, disabled and hidden: a strip of 48 pixels along its
 // top (navigator, Cancel, OK, the section, the read-only sub heading and number) above the
 // description memo, which fills the rest.
-ElementPanel elementPanel(ui::LayoutBuilder& b, QWidget* page, const ElementPanelNames& n, int l, int t, int w,
-                          int h, db::DataSource* elements) {
+ElementPanel elementPanel(ui::LayoutBuilder& b, QWidget* page, const ElementPanelNames& n, int l, int t, int w, int h,
+                          db::DataSource* elements) {
     auto* panel = b.panel(n.panel, page, l, t, w, h)->enabled(false)->visible(false);
     auto* strip = b.panel(n.strip, panel, 0, 0, w, 48)->align(ui::Align::Top);
     auto* navigator = dbNavigator(b, n.navigator, strip, 4, 4, 144, 18, elements);
-    auto* cancel = b.button(n.cancel, strip, 152, 2, 57, 22)->caption("Cancel")->typeface("MS Sans Serif", 11, ui::Bold);
+    auto* cancel =
+        b.button(n.cancel, strip, 152, 2, 57, 22)->caption("Cancel")->typeface("MS Sans Serif", 11, ui::Bold);
     auto* ok = b.button(n.ok, strip, 212, 2, 41, 22)->caption("OK");
-    auto* sectionLabel = b.label(n.sectionLabel, strip, 260, 6)->caption("Section:")->typeface("MS Sans Serif", 11, ui::Bold);
+    auto* sectionLabel =
+        b.label(n.sectionLabel, strip, 260, 6)->caption("Section:")->typeface("MS Sans Serif", 11, ui::Bold);
     auto* section = withFont(bound<ui::DBText>(b, n.section, strip, 306, 6, 140, 14, elements, "Section"), smallFont());
-    auto* subLabel = b.label(n.subLabel, strip, 4, 28)->caption("Sub Headings")->typeface("MS Sans Serif", 11, ui::Bold);
+    auto* subLabel =
+        b.label(n.subLabel, strip, 4, 28)->caption("Sub Headings")->typeface("MS Sans Serif", 11, ui::Bold);
     auto* sub = withFont(bound<ui::DBEdit>(b, n.sub, strip, 80, 24, 121, 21, elements, "Sub Section"), smallFont());
-    auto* numberLabel = b.label(n.numberLabel, strip, 212, 28)->caption("Item Number")->typeface("MS Sans Serif", 11, ui::Bold);
+    auto* numberLabel =
+        b.label(n.numberLabel, strip, 212, 28)->caption("Item Number")->typeface("MS Sans Serif", 11, ui::Bold);
     auto* number = withFont(bound<ui::DBEdit>(b, n.number, strip, 284, 24, 53, 21, elements, "Number"), smallFont());
     auto* description = bound<ui::DBMemo>(b, n.description, panel, 0, 48, w, h - 48, elements, "Description");
     sub->setReadOnly(true);
     number->setReadOnly(true);
     description->setShowVerticalScrollBar(true);
     ui::setAlign(description, ui::Align::Client);
-    return {panel, strip, navigator, cancel, ok, sectionLabel, section, subLabel, sub, numberLabel, number, description};
+    return {panel,   strip,    navigator, cancel,      ok,     sectionLabel,
+            section, subLabel, sub,       numberLabel, number, description};
 }
 
 } // namespace
 
+// One line per control reads best here, so the formatter leaves this function alone.
+// clang-format off
 void TJobDescription::buildLayout(ui::LayoutBuilder& b) {
     setCaption("Job Description/Person Specification");
     setBounds(73, 38, 706, 506);
@@ -318,3 +322,4 @@ void TJobDescription::buildDocumentPage(ui::LayoutBuilder& b, QWidget* page, con
     ui::setAlign(rule, ui::Align::Top);
     ui::setAlign(edit, ui::Align::Client);
 }
+// clang-format on

@@ -12,9 +12,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QTest>
 #include <QLabel>
 #include <QSet>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -194,21 +194,34 @@ TEST_F(LayoutTest, PlacesAndCaptions) {
 
 // The 27 category check boxes: page, caption and place, all unticked.
 TEST_F(LayoutTest, CategoryCheckBoxes) {
-    const QStringList captions{"People", "Buildings", "Equipment", "Money", "Information", "Other",
-                               "Direct Supervisor", "Internal Customers", "External Customers"};
+    const QStringList captions{"People",
+                               "Buildings",
+                               "Equipment",
+                               "Money",
+                               "Information",
+                               "Other",
+                               "Direct Supervisor",
+                               "Internal Customers",
+                               "External Customers"};
     const struct {
         const char* page;
-        int left;       // of the resource boxes
-        int firstTop;   // of the first resource box
+        int left;     // of the resource boxes
+        int firstTop; // of the first resource box
         QStringList names;
     } pages[] = {
-        {"Key Objectives", 36, 52,
+        {"Key Objectives",
+         36,
+         52,
          {"People", "buildings", "Equipment", "Money", "Information", "Other", "DirectSupervisor", "Internal1",
           "ExternalCustomers"}},
-        {"Key Responsibilities", 40, 52,
+        {"Key Responsibilities",
+         40,
+         52,
          {"People2", "Buildings2", "Equipment2", "Money2", "Information2", "Other2", "Direct2", "Internal2",
           "External2"}},
-        {"Key Duties", 44, 60,
+        {"Key Duties",
+         44,
+         60,
          {"Peopledut", "Builddut", "Equipdut", "MoneyDut", "Infodut", "Otherdut", "Directdut", "Internaldut",
           "ExternalDut"}},
     };
@@ -261,18 +274,30 @@ TEST_F(LayoutTest, Bindings) {
         {"DispD", "job", "Disposition - D"},
         {"CircM", "job", "Circumstances - M"},
         {"CircD", "job", "Circumstances - D"},
-        {"DBText2", "element", "Section"},     {"DBEdit1", "element", "Sub Section"},
-        {"DBLookupCombo4", "element", "Number"}, {"DescriptionObjRes", "element", "Description"},
-        {"DBText3", "element", "Section"},     {"DBEdit3", "element", "Sub Section"},
-        {"DBEdit2", "element", "Number"},      {"DescriptionObjAcc", "element", "Description"},
-        {"DBText4", "element", "Section"},     {"DBEdit5", "element", "Sub Section"},
-        {"DBEdit4", "element", "Number"},      {"ResRespDesc", "element", "Description"},
-        {"DBText5", "element", "Section"},     {"DBEdit7", "element", "Sub Section"},
-        {"DBEdit6", "element", "Number"},      {"AccountRespDesc", "element", "Description"},
-        {"DBText6", "element", "Section"},     {"DBEdit9", "element", "Sub Section"},
-        {"DBEdit8", "element", "Number"},      {"Resduties", "element", "Description"},
-        {"DBText7", "element", "Section"},     {"DBEdit11", "element", "Sub Section"},
-        {"DBEdit10", "element", "Number"},     {"Accountduties", "element", "Description"},
+        {"DBText2", "element", "Section"},
+        {"DBEdit1", "element", "Sub Section"},
+        {"DBLookupCombo4", "element", "Number"},
+        {"DescriptionObjRes", "element", "Description"},
+        {"DBText3", "element", "Section"},
+        {"DBEdit3", "element", "Sub Section"},
+        {"DBEdit2", "element", "Number"},
+        {"DescriptionObjAcc", "element", "Description"},
+        {"DBText4", "element", "Section"},
+        {"DBEdit5", "element", "Sub Section"},
+        {"DBEdit4", "element", "Number"},
+        {"ResRespDesc", "element", "Description"},
+        {"DBText5", "element", "Section"},
+        {"DBEdit7", "element", "Sub Section"},
+        {"DBEdit6", "element", "Number"},
+        {"AccountRespDesc", "element", "Description"},
+        {"DBText6", "element", "Section"},
+        {"DBEdit9", "element", "Sub Section"},
+        {"DBEdit8", "element", "Number"},
+        {"Resduties", "element", "Description"},
+        {"DBText7", "element", "Section"},
+        {"DBEdit11", "element", "Sub Section"},
+        {"DBEdit10", "element", "Number"},
+        {"Accountduties", "element", "Description"},
     };
     const auto sourceOf = [&](const QString& which) {
         return which == "job" ? editor->Jobset : which == "pay" ? editor->PaySet : editor->JobElemset;
@@ -303,8 +328,9 @@ TEST_F(LayoutTest, Bindings) {
         EXPECT_EQ(source, sourceOf(c.source));
         EXPECT_EQ(field, QString(c.field));
     }
-    for (ui::DBNavigator* navigator : {editor->DBNavigator1, editor->ObjectResNav, editor->ObjResNav, editor->ResRespNav,
-                                       editor->AccountRespNav, editor->DBNavigator3, editor->DBNavigator2}) {
+    for (ui::DBNavigator* navigator :
+         {editor->DBNavigator1, editor->ObjectResNav, editor->ObjResNav, editor->ResRespNav, editor->AccountRespNav,
+          editor->DBNavigator3, editor->DBNavigator2}) {
         SCOPED_TRACE(navigator->objectName().toStdString());
         EXPECT_EQ(navigator->dataSource(), navigator == editor->DBNavigator1 ? editor->Jobset : editor->JobElemset);
     }
@@ -340,9 +366,9 @@ TEST_F(LayoutTest, InitialState) {
         EXPECT_EQ(group->itemIndex(), -1);
         EXPECT_EQ(group->itemTexts(), group->height() == 165 ? resources : accountabilities);
     }
-    for (ui::DBMemo* box : {editor->PhysM, editor->PhysD, editor->AttainM, editor->AttainD, editor->IntelM,
-                            editor->IntelD, editor->SpecM, editor->SpecD, editor->IntM, editor->IntD, editor->DispM,
-                            editor->DispD, editor->CircM, editor->CircD}) {
+    for (ui::DBMemo* box :
+         {editor->PhysM, editor->PhysD, editor->AttainM, editor->AttainD, editor->IntelM, editor->IntelD, editor->SpecM,
+          editor->SpecD, editor->IntM, editor->IntD, editor->DispM, editor->DispD, editor->CircM, editor->CircD}) {
         SCOPED_TRACE(box->objectName().toStdString());
         EXPECT_TRUE(box->wantTabs());
         EXPECT_FALSE(box->wordWrap());
@@ -360,9 +386,9 @@ TEST_F(LayoutTest, HintsShownOnlyWhereSwitchedOn) {
         if (!control->objectName().isEmpty() && ui::showsHint(control))
             shown.insert(control->objectName());
     }
-    EXPECT_EQ(shown, (QSet<QString>{"DBNavigator1", "PeriodofPay", "Holiday", "Paylookup", "PhysM", "PhysD", "AttainM", "AttainD",
-                                    "IntelM", "IntelD", "SpecM", "SpecD", "IntM", "IntD", "DispM", "DispD", "CircM",
-                                    "CircD"}));
+    EXPECT_EQ(shown, (QSet<QString>{"DBNavigator1", "PeriodofPay", "Holiday", "Paylookup", "PhysM", "PhysD", "AttainM",
+                                    "AttainD", "IntelM", "IntelD", "SpecM", "SpecD", "IntM", "IntD", "DispM", "DispD",
+                                    "CircM", "CircD"}));
     EXPECT_EQ(ui::hint(editor->PeriodofPay), "(D)Daily, (M)Monthly,@(Y)Yearly,(P)Periodic");
     EXPECT_EQ(ui::hint(editor->Holiday), "Number of days/year");
     EXPECT_EQ(ui::hint(editor->Paylookup), "Select Grade from list.");
@@ -386,10 +412,12 @@ TEST_F(LayoutTest, TabOrder) {
         int page;
         QStringList order;
     } cases[] = {
-        {0, {"JobTitle", "Department", "Section", "Paylookup", "PeriodofPay", "Weeklyhours", "Holiday", "DBLookupCombo1",
-             "Payscales"}},
-        {4, {"PhysM", "IntelM", "AttainM", "CircD", "DispD", "IntD", "SpecD", "IntelD", "AttainD", "PhysD", "CircM",
-             "DispM", "IntM"}},
+        {0,
+         {"JobTitle", "Department", "Section", "Paylookup", "PeriodofPay", "Weeklyhours", "Holiday", "DBLookupCombo1",
+          "Payscales"}},
+        {4,
+         {"PhysM", "IntelM", "AttainM", "CircD", "DispD", "IntD", "SpecD", "IntelD", "AttainD", "PhysD", "CircM",
+          "DispM", "IntM"}},
     };
     editor->show();
     editor->activateWindow();

@@ -19,8 +19,7 @@ namespace ui {
 class Form;
 
 // The named control of root, of type T; fails the test and returns nullptr when there is none.
-template <class T = QWidget>
-T* requireControl(const QObject& root, const QString& name) {
+template <class T = QWidget> T* requireControl(const QObject& root, const QString& name) {
     T* control = findControl<T>(root, name);
     if (!control)
         ADD_FAILURE() << "no control " << name.toStdString() << " of the wanted type";

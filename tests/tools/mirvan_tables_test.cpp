@@ -119,11 +119,11 @@ TEST(MirvanTables, SampleDataHangsTogether) {
     int entries = 0;
     for (t.JobDesc->first(); !t.JobDesc->eof(); t.JobDesc->next(), ++entries) {
         SCOPED_TRACE(t.JobDescJobTitle->asString().toStdString());
-        ASSERT_TRUE(t.Job->findKey({t.JobDescJobTitle->asString(), t.JobDescDepartment->asString(),
-                                    t.JobDescSection->asString()}));
+        ASSERT_TRUE(t.Job->findKey(
+            {t.JobDescJobTitle->asString(), t.JobDescDepartment->asString(), t.JobDescSection->asString()}));
         EXPECT_EQ(t.JobDescNumber->asInteger(), t.JobNumber->asInteger());
-        ASSERT_TRUE(t.JobElem->findKey({t.JobDescElement->asString(), t.JobDescSubElement->asString(),
-                                        t.JobDescNumber->asString()}));
+        ASSERT_TRUE(t.JobElem->findKey(
+            {t.JobDescElement->asString(), t.JobDescSubElement->asString(), t.JobDescNumber->asString()}));
         EXPECT_EQ(t.JobDescDescription->asString(), t.JobElemDescription->asString());
         EXPECT_GE(t.JobDescImportance->asInteger(), 0);
         EXPECT_LE(t.JobDescImportance->asInteger(), 100);

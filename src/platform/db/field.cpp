@@ -33,7 +33,8 @@ bool parseDeclaredType(const QString& declared, FieldType* type, int* size) {
     const QString t = declared.trimmed();
     const auto m = sized.match(t);
     if (m.hasMatch()) {
-        *type = m.captured(1).compare(QLatin1String("TEXT"), Qt::CaseInsensitive) == 0 ? FieldType::Text : FieldType::Memo;
+        *type =
+            m.captured(1).compare(QLatin1String("TEXT"), Qt::CaseInsensitive) == 0 ? FieldType::Text : FieldType::Memo;
         *size = m.captured(2).toInt();
         return true;
     }

@@ -16,8 +16,8 @@ class LookupStorage;
 class LookupCursor {
 public:
     struct Row {
-        Bookmark bookmark;  // Table::gotoBookmark moves the table to this row
-        QStringList texts;  // displayText of the requested fields, in their order
+        Bookmark bookmark; // Table::gotoBookmark moves the table to this row
+        QStringList texts; // displayText of the requested fields, in their order
     };
 
     // Opens its own read-only connection to table's file; table must be open. fields: names of
@@ -26,10 +26,10 @@ public:
     LookupCursor(const Table& table, const QStringList& fields);
     ~LookupCursor();
 
-    QList<Row> first(int n) const;                      // the first n rows
-    QList<Row> last(int n) const;                       // the last n rows, in key order
-    QList<Row> after(const Bookmark& row, int n) const; // up to n rows following row
-    QList<Row> before(const Bookmark& row, int n) const;// up to n rows preceding row, in key order
+    QList<Row> first(int n) const;                       // the first n rows
+    QList<Row> last(int n) const;                        // the last n rows, in key order
+    QList<Row> after(const Bookmark& row, int n) const;  // up to n rows following row
+    QList<Row> before(const Bookmark& row, int n) const; // up to n rows preceding row, in key order
     // Up to n rows from the first whose leading key fields are at or after values (converted as
     // key writes would convert them); for typing to search.
     QList<Row> from(const QStringList& values, int n) const;

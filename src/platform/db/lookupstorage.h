@@ -20,8 +20,8 @@ public:
     LookupStorage(const QString& path, const QList<FieldDef>& shownDefs, const QList<KeyField>& keys);
 
     TableStorage storage;
-    QList<FieldDef> shown;  // the requested fields; rows hold them first, in this order
-    QList<KeyField> keys;   // the key fields, in key order, for converting typed values
+    QList<FieldDef> shown; // the requested fields; rows hold them first, in this order
+    QList<KeyField> keys;  // the key fields, in key order, for converting typed values
 };
 
 } // namespace db

@@ -44,7 +44,8 @@ SqliteConnection::SqliteConnection(const QString& path, bool readOnly) : m_path(
         const int code = m_db ? sqlite3_extended_errcode(m_db) : rc;
         sqlite3_close(m_db);
         m_db = nullptr;
-        throw EDBEngineError(QStringLiteral("Cannot open table: %1 (%2)").arg(path, QString::fromUtf8(sqlite3_errstr(code))));
+        throw EDBEngineError(
+            QStringLiteral("Cannot open table: %1 (%2)").arg(path, QString::fromUtf8(sqlite3_errstr(code))));
     }
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
@@ -161,7 +162,8 @@ int SqliteConnection::columnIndex(const QString& name) const {
 
 sqlite3_stmt* SqliteConnection::prepare(const QByteArray& sql) {
     sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v3(m_db, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &s, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v3(m_db, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &s, nullptr) !=
+        SQLITE_OK) {
         sqlite3_finalize(s);
         return nullptr;
     }
@@ -189,7 +191,8 @@ void SqliteConnection::bind(sqlite3_stmt* statement, int index, const QVariant& 
         break;
     case QMetaType::QString: {
         const QByteArray utf8 = textcodec::encode(stored.toString());
-        sqlite3_bind_text64(statement, index, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+        sqlite3_bind_text64(statement, index, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT,
+                            SQLITE_UTF8);
         break;
     }
     case QMetaType::QByteArray: {
@@ -244,7 +247,8 @@ QVariant SqliteConnection::column(sqlite3_stmt* statement, int index, FieldType 
 }
 
 void SqliteConnection::fail(const char* what, int rc) const {
-    throw EDBEngineError(QStringLiteral("%1: %2 (%3)").arg(QLatin1String(what), m_path, QString::fromUtf8(sqlite3_errstr(rc))));
+    throw EDBEngineError(
+        QStringLiteral("%1: %2 (%3)").arg(QLatin1String(what), m_path, QString::fromUtf8(sqlite3_errstr(rc))));
 }
 
 QString SqliteConnection::quoted(const QString& identifier) {

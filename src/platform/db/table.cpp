@@ -63,7 +63,8 @@ void Table::open() {
     if (path.isEmpty()) {
         const QString wanted = QDir(m_databaseName).filePath(tableFileName(m_tableName));
         if (!QFileInfo(m_databaseName).isDir())
-            throw EDBEngineError(QStringLiteral("Table does not exist: %1 (no directory %2)").arg(wanted, m_databaseName));
+            throw EDBEngineError(
+                QStringLiteral("Table does not exist: %1 (no directory %2)").arg(wanted, m_databaseName));
         if (QFileInfo::exists(wanted))
             throw EDBEngineError(QStringLiteral("Not a table file: %1").arg(wanted));
         throw EDBEngineError(QStringLiteral("Table does not exist: %1").arg(wanted));
@@ -185,9 +186,7 @@ void Table::setValue(Field& field, QVariant value) {
 
 // ---- rows ----
 
-void Table::clearRow() {
-    m_record.fill(QVariant(), qsizetype(m_fields.size()));
-}
+void Table::clearRow() { m_record.fill(QVariant(), qsizetype(m_fields.size())); }
 
 void Table::loadRow(const QVariantList& storedRow) {
     Q_ASSERT(storedRow.size() == qsizetype(m_fields.size()));

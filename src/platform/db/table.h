@@ -136,10 +136,10 @@ private:
     QVariantList m_savedRecord; // the row as it was before edit or insert, for cancel
     bool m_savedBof = true;
     bool m_savedEof = true;
-    Bookmark m_key;             // stored key of the current row
-    bool m_hasRow = false;      // the cursor is on a stored row
+    Bookmark m_key;        // stored key of the current row
+    bool m_hasRow = false; // the cursor is on a stored row
     bool m_hasRange = false;
-    QVariantList m_range;       // stored values of the range's leading key fields
+    QVariantList m_range; // stored values of the range's leading key fields
 
     QString m_databaseName;
     QString m_tableName;

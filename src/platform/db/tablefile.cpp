@@ -30,13 +30,13 @@ QString findTableFile(const QString& directory, const QString& tableName) {
     return {};
 }
 
-void createTableFile(const QString& directory, const QString& tableName, const QList<FieldDef>& fields,
-                     int keyCount) {
+void createTableFile(const QString& directory, const QString& tableName, const QList<FieldDef>& fields, int keyCount) {
     const QString path = QDir(directory).filePath(tableFileName(tableName));
     if (!findTableFile(directory, tableName).isEmpty())
         throw EDBEngineError(QStringLiteral("Table already exists: %1").arg(path));
     if (fields.isEmpty() || keyCount < 1 || keyCount > fields.size())
-        throw EDatabaseError(QStringLiteral("A table needs fields and a key of 1 to %1 fields: %2").arg(fields.size()).arg(path));
+        throw EDatabaseError(
+            QStringLiteral("A table needs fields and a key of 1 to %1 fields: %2").arg(fields.size()).arg(path));
     QStringList columns, keys;
     for (qsizetype i = 0; i < fields.size(); ++i) {
         const FieldDef& f = fields[i];
@@ -53,7 +53,8 @@ void createTableFile(const QString& directory, const QString& tableName, const Q
                             .arg(SqliteConnection::quoted(QFileInfo(path).completeBaseName()),
                                  columns.join(QStringLiteral(", ")), keys.join(QStringLiteral(", ")));
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc =
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK)

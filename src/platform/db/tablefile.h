@@ -18,7 +18,6 @@ QString findTableFile(const QString& directory, const QString& tableName);
 // Creates an empty table file: one SQL table named after the file's base name, one column per
 // field (quoted name, declared type), the first keyCount fields the primary key.
 // Throws EDBEngineError when the file exists already or cannot be written.
-void createTableFile(const QString& directory, const QString& tableName, const QList<FieldDef>& fields,
-                     int keyCount);
+void createTableFile(const QString& directory, const QString& tableName, const QList<FieldDef>& fields, int keyCount);
 
 } // namespace db

@@ -69,7 +69,8 @@ QByteArray TableStorage::sql(Op op, int rangeCount, int prefixCount) const {
             l << keyName(i);
             r << QStringLiteral("?%1").arg(++param);
         }
-        where << QStringLiteral("(%1) %2 (%3)").arg(l.join(QLatin1Char(',')), QLatin1String(op), r.join(QLatin1Char(',')));
+        where << QStringLiteral("(%1) %2 (%3)")
+                     .arg(l.join(QLatin1Char(',')), QLatin1String(op), r.join(QLatin1Char(',')));
     };
     QStringList ascending, descending;
     for (int i = 0; i < keys.size(); ++i) {
@@ -111,14 +112,18 @@ QByteArray TableStorage::sql(Op op, int rangeCount, int prefixCount) const {
         QStringList params;
         for (int i = 0; i < m_select.size(); ++i)
             params << QStringLiteral("?%1").arg(i + 1);
-        return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, m_columnList, params.join(QLatin1Char(','))).toUtf8();
+        return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(table, m_columnList, params.join(QLatin1Char(',')))
+            .toUtf8();
     }
     case Update: {
         QStringList sets;
         for (int i = 0; i < m_select.size(); ++i)
             sets << QStringLiteral("%1 = ?%2").arg(SqliteConnection::quoted(cols[m_select[i]].def.name)).arg(++param);
         equalKeys(nkeys);
-        return QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, sets.join(QLatin1Char(',')), where.join(QStringLiteral(" AND "))).toUtf8();
+        return QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+            .arg(table, sets.join(QLatin1Char(',')), where.join(QStringLiteral(" AND ")))
+            .toUtf8();
     }
     case UpdateValues: {
         // As Update, but the key columns are left alone (their parameters stay unused): assigning
@@ -130,7 +135,9 @@ QByteArray TableStorage::sql(Op op, int rangeCount, int prefixCount) const {
                 sets << QStringLiteral("%1 = ?%2").arg(SqliteConnection::quoted(cols[m_select[i]].def.name)).arg(param);
         }
         equalKeys(nkeys);
-        return QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, sets.join(QLatin1Char(',')), where.join(QStringLiteral(" AND "))).toUtf8();
+        return QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+            .arg(table, sets.join(QLatin1Char(',')), where.join(QStringLiteral(" AND ")))
+            .toUtf8();
     }
     case Delete:
         equalKeys(nkeys);

@@ -50,7 +50,21 @@ public:
     void remove(const QVariantList& key);
 
 private:
-    enum Op { First, Last, After, Before, AfterInRange, BeforeInRange, From, Find, Seek, Insert, Update, UpdateValues, Delete };
+    enum Op {
+        First,
+        Last,
+        After,
+        Before,
+        AfterInRange,
+        BeforeInRange,
+        From,
+        Find,
+        Seek,
+        Insert,
+        Update,
+        UpdateValues,
+        Delete
+    };
     QList<Row> neighbour(bool forward, const QVariantList& range, const QVariantList& key, int limit);
     sqlite3_stmt* statement(Op op, int rangeCount, int prefixCount);
     QByteArray sql(Op op, int rangeCount, int prefixCount) const;

@@ -52,8 +52,8 @@ QList<Paragraph> documentModel(const QTextDocument& doc, double dpi) {
                 continue;
             const QTextCharFormat cf = fragment.charFormat();
             Run run{fragment.text(), fontNameOf(cf, defaultFont), fontSizeOf(cf, defaultFont), styleOf(cf)};
-            if (!p.runs.isEmpty() && p.runs.last().fontName == run.fontName &&
-                p.runs.last().size == run.size && p.runs.last().style == run.style)
+            if (!p.runs.isEmpty() && p.runs.last().fontName == run.fontName && p.runs.last().size == run.size &&
+                p.runs.last().style == run.style)
                 p.runs.last().text += run.text;
             else
                 p.runs.append(run);

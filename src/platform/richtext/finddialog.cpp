@@ -46,8 +46,7 @@ FindDialog::FindDialog(QTextEdit* edit, bool replaceMode, QWidget* parent)
     connect(next, &QPushButton::clicked, this, &FindDialog::findNext);
     if (replaceMode) {
         connect(addButton(tr("Replace"), "replace"), &QPushButton::clicked, this, &FindDialog::replace);
-        connect(addButton(tr("Replace All"), "replaceAll"), &QPushButton::clicked, this,
-                &FindDialog::replaceAll);
+        connect(addButton(tr("Replace All"), "replaceAll"), &QPushButton::clicked, this, &FindDialog::replaceAll);
     }
     connect(addButton(tr("Close"), "close"), &QPushButton::clicked, this, &QDialog::reject);
     buttons->addStretch();
@@ -65,18 +64,14 @@ FindDialog::FindDialog(QTextEdit* edit, bool replaceMode, QWidget* parent)
         m_findText->setText(selected);
 }
 
-int FindDialog::findFlags() const {
-    return m_matchCase->isChecked() ? int(QTextDocument::FindCaseSensitively) : 0;
-}
+int FindDialog::findFlags() const { return m_matchCase->isChecked() ? int(QTextDocument::FindCaseSensitively) : 0; }
 
 bool FindDialog::isMatch(const QString& selected) const {
     const Qt::CaseSensitivity cs = m_matchCase->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive;
     return !selected.isEmpty() && selected.compare(m_findText->text(), cs) == 0;
 }
 
-QString FindDialog::statusText() const {
-    return m_status->text();
-}
+QString FindDialog::statusText() const { return m_status->text(); }
 
 bool FindDialog::findNext() {
     const QString text = m_findText->text();

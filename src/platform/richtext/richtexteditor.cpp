@@ -29,12 +29,8 @@ constexpr int RightIndentProperty = QTextFormat::UserProperty + 0x103;
 const QString DefaultFontName = QStringLiteral("Arial");
 constexpr double DefaultFontSize = 10;
 
-double twipsToPixels(int twips, double dpi) {
-    return twips * dpi / TwipsPerInch;
-}
-int pixelsToTwips(double pixels, double dpi) {
-    return qRound(pixels * TwipsPerInch / dpi);
-}
+double twipsToPixels(int twips, double dpi) { return twips * dpi / TwipsPerInch; }
+int pixelsToTwips(double pixels, double dpi) { return qRound(pixels * TwipsPerInch / dpi); }
 
 // Every character's font name and size written out in its own format, the document's default font
 // filled in where it has none, and the name also under the property that Qt's ODF writer reads.
@@ -96,13 +92,9 @@ RichTextEditor::RichTextEditor(QWidget* parent)
 
 RichTextEditor::~RichTextEditor() = default;
 
-QTextDocument* RichTextEditor::document() const {
-    return m_edit->document();
-}
+QTextDocument* RichTextEditor::document() const { return m_edit->document(); }
 
-double RichTextEditor::dpi() const {
-    return m_edit->logicalDpiX();
-}
+double RichTextEditor::dpi() const { return m_edit->logicalDpiX(); }
 
 void RichTextEditor::clear() {
     m_found = QTextCursor();
@@ -120,15 +112,9 @@ void RichTextEditor::clear() {
     m_fileName.clear();
 }
 
-void RichTextEditor::setFontName(const QString& name) {
-    m_fontName = name;
-}
-void RichTextEditor::setFontSize(double points) {
-    m_fontSize = points;
-}
-void RichTextEditor::setFontStyle(FontStyles style) {
-    m_fontStyle = style;
-}
+void RichTextEditor::setFontName(const QString& name) { m_fontName = name; }
+void RichTextEditor::setFontSize(double points) { m_fontSize = points; }
+void RichTextEditor::setFontStyle(FontStyles style) { m_fontStyle = style; }
 
 void RichTextEditor::setWritingFont(const QString& name, double points, FontStyles style) {
     m_fontName = name;
@@ -175,8 +161,7 @@ void RichTextEditor::setIndents(int firstTwips, int leftTwips, int rightTwips) {
     mergeCursorBlockFormat(fmt);
 }
 
-void RichTextEditor::applyIndents(QTextBlockFormat& fmt, int firstTwips, int leftTwips, int rightTwips,
-                                  double dpi) {
+void RichTextEditor::applyIndents(QTextBlockFormat& fmt, int firstTwips, int leftTwips, int rightTwips, double dpi) {
     fmt.setProperty(FirstIndentProperty, firstTwips);
     fmt.setProperty(LeftIndentProperty, leftTwips);
     fmt.setProperty(RightIndentProperty, rightTwips);
@@ -295,9 +280,7 @@ void RichTextEditor::replaceFound(const QString& text) {
     m_edit->setTextCursor(cursor);
 }
 
-QList<Paragraph> RichTextEditor::model() const {
-    return documentModel(*document(), dpi());
-}
+QList<Paragraph> RichTextEditor::model() const { return documentModel(*document(), dpi()); }
 
 // --- Tool-bar commands ---
 
@@ -368,8 +351,7 @@ bool RichTextEditor::saveAs(const QString& path) {
         return false;
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(buffer.data()) != buffer.data().size() ||
-        !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(buffer.data()) != buffer.data().size() || !file.commit()) {
         showError(tr("Cannot save \"%1\": %2").arg(path, file.errorString()));
         return false;
     }
@@ -411,8 +393,7 @@ std::unique_ptr<QTextDocument> RichTextEditor::printableCopy() {
     QTextCursor edit(doc.get());
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
         QTextBlockFormat fmt = block.blockFormat();
-        applyIndents(fmt, firstIndentOf(fmt, screen), leftIndentOf(fmt, screen), rightIndentOf(fmt, screen),
-                     device);
+        applyIndents(fmt, firstIndentOf(fmt, screen), leftIndentOf(fmt, screen), rightIndentOf(fmt, screen), device);
         edit.setPosition(block.position());
         edit.setBlockFormat(fmt);
     }

@@ -80,8 +80,7 @@ public:
 
     // --- Indents of a block format, in twips ---
     // Stores the twips in fmt and sets the margins that lay the paragraph out at dpi.
-    static void applyIndents(QTextBlockFormat& fmt, int firstTwips, int leftTwips, int rightTwips,
-                             double dpi);
+    static void applyIndents(QTextBlockFormat& fmt, int firstTwips, int leftTwips, int rightTwips, double dpi);
     // The twips stored in fmt, or derived from its margins at dpi when none are stored.
     static int firstIndentOf(const QTextBlockFormat& fmt, double dpi);
     static int leftIndentOf(const QTextBlockFormat& fmt, double dpi);

@@ -32,12 +32,8 @@ RichTextRuler::RichTextRuler(RichTextEditor* editor, QWidget* parent) : QWidget(
     editor->installEventFilter(this);
 }
 
-QSize RichTextRuler::sizeHint() const {
-    return QSize(400, RulerHeight);
-}
-QSize RichTextRuler::minimumSizeHint() const {
-    return QSize(50, RulerHeight);
-}
+QSize RichTextRuler::sizeHint() const { return QSize(400, RulerHeight); }
+QSize RichTextRuler::minimumSizeHint() const { return QSize(50, RulerHeight); }
 
 bool RichTextRuler::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
@@ -45,9 +41,7 @@ bool RichTextRuler::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-double RichTextRuler::pixelsPerTwip() const {
-    return m_editor->dpi() / TwipsPerInch;
-}
+double RichTextRuler::pixelsPerTwip() const { return m_editor->dpi() / TwipsPerInch; }
 
 int RichTextRuler::leftMarginX() const {
     const QWidget* viewport = m_editor->textEdit()->viewport();
@@ -79,9 +73,7 @@ int RichTextRuler::xOf(Marker marker, const Indents& indents) const {
     return rightMarginX() - qRound(indents.right * pixelsPerTwip());
 }
 
-int RichTextRuler::markerX(Marker marker) const {
-    return xOf(marker, m_dragging ? m_preview : cursorIndents());
-}
+int RichTextRuler::markerX(Marker marker) const { return xOf(marker, m_dragging ? m_preview : cursorIndents()); }
 
 int RichTextRuler::twipsAt(Marker marker, int x) const {
     const double fromEdge = marker == Marker::RightIndent ? rightMarginX() - x : x - leftMarginX();
@@ -116,8 +108,7 @@ void RichTextRuler::paintEvent(QPaintEvent*) {
             break;
         const double mid = band.center().y() + 0.5;
         if (i % 8 == 0) {
-            p.drawText(QRectF(x - 10, band.top(), 20, band.height()), Qt::AlignCenter,
-                       QString::number(i / 8));
+            p.drawText(QRectF(x - 10, band.top(), 20, band.height()), Qt::AlignCenter, QString::number(i / 8));
         } else {
             const double half = i % 4 == 0 ? 3 : 1.5;
             p.drawLine(QLineF(x, mid - half, x, mid + half));

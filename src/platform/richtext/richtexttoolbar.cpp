@@ -39,9 +39,7 @@ struct StyleEntry {
 };
 const StyleEntry Styles[] = {{0, 0, false}, {1, 16, true}, {2, 14, true}, {3, 12, true}};
 
-QString sizeText(double points) {
-    return QString::number(points, 'g', 4);
-}
+QString sizeText(double points) { return QString::number(points, 'g', 4); }
 
 } // namespace
 
@@ -58,14 +56,14 @@ const QStringList& RichTextToolBar::iconKeys() {
 }
 
 const QStringList& RichTextToolBar::styleNames() {
-    static const QStringList names{QStringLiteral("Normal"), QStringLiteral("Heading 1"),
-                                   QStringLiteral("Heading 2"), QStringLiteral("Heading 3")};
+    static const QStringList names{QStringLiteral("Normal"), QStringLiteral("Heading 1"), QStringLiteral("Heading 2"),
+                                   QStringLiteral("Heading 3")};
     return names;
 }
 
 RichTextToolBar::RichTextToolBar(RichTextEditor* editor, bool withStyleList, QWidget* parent)
-    : QToolBar(parent), m_editor(editor), m_fontName(new QFontComboBox(this)),
-      m_fontSize(new QComboBox(this)), m_alignments(new QActionGroup(this)) {
+    : QToolBar(parent), m_editor(editor), m_fontName(new QFontComboBox(this)), m_fontSize(new QComboBox(this)),
+      m_alignments(new QActionGroup(this)) {
     setFixedHeight(BarHeight);
     setIconSize(QSize(16, 16));
     setMovable(false);
@@ -140,18 +138,15 @@ RichTextToolBar::RichTextToolBar(RichTextEditor* editor, bool withStyleList, QWi
 
     connect(addIcon(QStringLiteral("WPI_Save")), &QAction::triggered, editor, &RichTextEditor::save);
     connect(addIcon(QStringLiteral("WPI_Print")), &QAction::triggered, editor, &RichTextEditor::print);
-    connect(addIcon(QStringLiteral("WPI_PrintSetup")), &QAction::triggered, editor,
-            &RichTextEditor::printSetup);
+    connect(addIcon(QStringLiteral("WPI_PrintSetup")), &QAction::triggered, editor, &RichTextEditor::printSetup);
     addSeparator();
     connect(addIcon(QStringLiteral("WPI_Cut")), &QAction::triggered, edit, &QTextEdit::cut);
     connect(addIcon(QStringLiteral("WPI_Copy")), &QAction::triggered, edit, &QTextEdit::copy);
     connect(addIcon(QStringLiteral("WPI_Paste")), &QAction::triggered, edit, &QTextEdit::paste);
     connect(addIcon(QStringLiteral("WPI_SelectAll")), &QAction::triggered, edit, &QTextEdit::selectAll);
     addSeparator();
-    connect(addIcon(QStringLiteral("WPI_Find")), &QAction::triggered, editor,
-            &RichTextEditor::showFindDialog);
-    connect(addIcon(QStringLiteral("WPI_Replace")), &QAction::triggered, editor,
-            &RichTextEditor::showReplaceDialog);
+    connect(addIcon(QStringLiteral("WPI_Find")), &QAction::triggered, editor, &RichTextEditor::showFindDialog);
+    connect(addIcon(QStringLiteral("WPI_Replace")), &QAction::triggered, editor, &RichTextEditor::showReplaceDialog);
 
     setHints(defaultToolBarHints());
 
@@ -167,9 +162,7 @@ QAction* RichTextToolBar::addIcon(const QString& key) {
     return a;
 }
 
-QAction* RichTextToolBar::action(const QString& key) const {
-    return m_actions.value(key);
-}
+QAction* RichTextToolBar::action(const QString& key) const { return m_actions.value(key); }
 
 void RichTextToolBar::setHints(const QStringList& hints) {
     for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)

@@ -87,17 +87,14 @@ void magnifier(QPainter& p, const QPointF& centre, double radius) {
     p.drawEllipse(centre, radius, radius);
     p.setPen(QPen(QColor(120, 70, 20), 2.5, Qt::SolidLine, Qt::RoundCap));
     const double d = radius * 0.72;
-    p.drawLine(
-        QLineF(centre.x() + d, centre.y() + d, centre.x() + d + radius * 0.9, centre.y() + d + radius * 0.9));
+    p.drawLine(QLineF(centre.x() + d, centre.y() + d, centre.x() + d + radius * 0.9, centre.y() + d + radius * 0.9));
 }
 
 const QHash<QString, Drawing>& drawings() {
     static const QHash<QString, Drawing> table{
         {QStringLiteral("WPI_Bold"), [](QPainter& p) { letter(p, QStringLiteral("B"), true, false, false); }},
-        {QStringLiteral("WPI_Italic"),
-         [](QPainter& p) { letter(p, QStringLiteral("I"), false, true, false); }},
-        {QStringLiteral("WPI_Underline"),
-         [](QPainter& p) { letter(p, QStringLiteral("U"), false, false, true); }},
+        {QStringLiteral("WPI_Italic"), [](QPainter& p) { letter(p, QStringLiteral("I"), false, true, false); }},
+        {QStringLiteral("WPI_Underline"), [](QPainter& p) { letter(p, QStringLiteral("U"), false, false, true); }},
         {QStringLiteral("WPI_Left"), [](QPainter& p) { lines(p, Qt::AlignLeft); }},
         {QStringLiteral("WPI_Right"), [](QPainter& p) { lines(p, Qt::AlignRight); }},
         {QStringLiteral("WPI_Justified"), [](QPainter& p) { lines(p, Qt::AlignJustify); }},

@@ -2,8 +2,8 @@
 // Base of every exception the platform raises. Each carries the message shown to the user and the
 // class name that the host-facing warning names ("An " + className() + " occured in ...").
 
-#include <QString>
 #include <QByteArray>
+#include <QString>
 #include <exception>
 
 namespace sys {

@@ -28,7 +28,8 @@ QString throughBuffer(QString value) {
         value.truncate(nul);
     qsizetype units = 0;
     for (int chars = 0; units < value.size() && chars < kProfileValueMax; ++chars)
-        units += (value[units].isHighSurrogate() && units + 1 < value.size() && value[units + 1].isLowSurrogate()) ? 2 : 1;
+        units +=
+            (value[units].isHighSurrogate() && units + 1 < value.size() && value[units + 1].isLowSurrogate()) ? 2 : 1;
     value.truncate(units);
     return value;
 }

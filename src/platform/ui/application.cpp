@@ -72,9 +72,7 @@ Application::Application(QObject* parent) : QObject(parent) {
     QCoreApplication::instance()->installEventFilter(this);
 }
 
-QString Application::title() const {
-    return m_title.isEmpty() ? QGuiApplication::applicationDisplayName() : m_title;
-}
+QString Application::title() const { return m_title.isEmpty() ? QGuiApplication::applicationDisplayName() : m_title; }
 
 bool Application::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyRelease || m_delivering || !watched->isWidgetType())

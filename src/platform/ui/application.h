@@ -29,8 +29,7 @@ public:
     // completes). An exception from the constructor or the layout reaches the caller, with the
     // form freed and ref untouched (constructor) or reset to nullptr (layout). The caller owns
     // the form.
-    template <class F, class... Args>
-    F* createForm(F*& ref, Args&&... args);
+    template <class F, class... Args> F* createForm(F*& ref, Args&&... args);
 
     // Shows the form, disables the other visible top-level windows and runs a nested event loop
     // until the form closes (by a handler or its close box; the run ends after the close event) or
@@ -80,8 +79,7 @@ private:
     bool m_delivering = false;
 };
 
-template <class F, class... Args>
-F* Application::createForm(F*& ref, Args&&... args) {
+template <class F, class... Args> F* Application::createForm(F*& ref, Args&&... args) {
     F* form = new F(std::forward<Args>(args)...);
     ref = form;
     try {

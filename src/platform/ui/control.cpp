@@ -13,9 +13,7 @@ const char* const kShowHint = "mirvanShowHint";
 const char* const kAlign = "mirvanAlign";
 const char* const kAlignOrder = "mirvanAlignOrder";
 
-void applyHint(QWidget* control) {
-    control->setToolTip(showsHint(control) ? hint(control) : QString());
-}
+void applyHint(QWidget* control) { control->setToolTip(showsHint(control) ? hint(control) : QString()); }
 
 // Lays out the aligned children of one parent on each of its resizes, in the order they were
 // aligned: each edge-aligned child takes its edge of the space left, a client child the rest.
@@ -100,9 +98,7 @@ void setAlign(QWidget* control, Align align) {
         AlignLayout::of(parent)->arrange();
 }
 
-Align alignOf(const QWidget* control) {
-    return static_cast<Align>(control->property(kAlign).toInt());
-}
+Align alignOf(const QWidget* control) { return static_cast<Align>(control->property(kAlign).toInt()); }
 
 void setTextColor(QWidget* control, const QColor& color) {
     QPalette palette = control->palette();

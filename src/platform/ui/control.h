@@ -31,27 +31,58 @@ Align alignOf(const QWidget* control);
 void setTextColor(QWidget* control, const QColor& color);
 
 // The descendant of root with that object name and type, or nullptr.
-template <class T = QWidget>
-T* findControl(const QObject& root, const QString& name) {
+template <class T = QWidget> T* findControl(const QObject& root, const QString& name) {
     return root.findChild<T*>(name);
 }
 
-template <class T>
-class Control {
+template <class T> class Control {
 public:
-    T* hint(const QString& text) { setHint(self(), text); return self(); }
-    T* showHint(bool on = true) { setShowHint(self(), on); return self(); }
-    T* align(Align a) { setAlign(self(), a); return self(); }
+    T* hint(const QString& text) {
+        setHint(self(), text);
+        return self();
+    }
+    T* showHint(bool on = true) {
+        setShowHint(self(), on);
+        return self();
+    }
+    T* align(Align a) {
+        setAlign(self(), a);
+        return self();
+    }
     T* typeface(const QString& family, int pixelHeight, int style = Plain) {
         self()->setFont(makeFont(family, pixelHeight, style));
         return self();
     }
-    T* bold(bool on = true) { QFont f = self()->font(); f.setBold(on); self()->setFont(f); return self(); }
-    T* italic(bool on = true) { QFont f = self()->font(); f.setItalic(on); self()->setFont(f); return self(); }
-    T* underline(bool on = true) { QFont f = self()->font(); f.setUnderline(on); self()->setFont(f); return self(); }
-    T* color(const QColor& c) { setTextColor(self(), c); return self(); }
-    T* visible(bool on) { self()->setVisible(on); return self(); }
-    T* enabled(bool on) { self()->setEnabled(on); return self(); }
+    T* bold(bool on = true) {
+        QFont f = self()->font();
+        f.setBold(on);
+        self()->setFont(f);
+        return self();
+    }
+    T* italic(bool on = true) {
+        QFont f = self()->font();
+        f.setItalic(on);
+        self()->setFont(f);
+        return self();
+    }
+    T* underline(bool on = true) {
+        QFont f = self()->font();
+        f.setUnderline(on);
+        self()->setFont(f);
+        return self();
+    }
+    T* color(const QColor& c) {
+        setTextColor(self(), c);
+        return self();
+    }
+    T* visible(bool on) {
+        self()->setVisible(on);
+        return self();
+    }
+    T* enabled(bool on) {
+        self()->setEnabled(on);
+        return self();
+    }
 
 protected:
     ~Control() = default;

@@ -18,8 +18,7 @@ DBLookupCombo::DBLookupCombo(QWidget* parent) : LookupComboBase(parent), FieldBi
     refresh();
 }
 
-DBLookupCombo::DBLookupCombo(db::DataSource* source, const QString& field, QWidget* parent)
-    : DBLookupCombo(parent) {
+DBLookupCombo::DBLookupCombo(db::DataSource* source, const QString& field, QWidget* parent) : DBLookupCombo(parent) {
     setDataSource(source);
     setDataField(field);
 }

@@ -86,28 +86,44 @@ QIcon glyph(NavButton which) {
 
 QString DBNavigator::buttonName(NavButton which) {
     switch (which) {
-    case NavButton::First: return QStringLiteral("First");
-    case NavButton::Prior: return QStringLiteral("Prior");
-    case NavButton::Next: return QStringLiteral("Next");
-    case NavButton::Last: return QStringLiteral("Last");
-    case NavButton::Insert: return QStringLiteral("Insert");
-    case NavButton::Delete: return QStringLiteral("Delete");
-    case NavButton::Edit: return QStringLiteral("Edit");
-    case NavButton::Post: return QStringLiteral("Post");
+    case NavButton::First:
+        return QStringLiteral("First");
+    case NavButton::Prior:
+        return QStringLiteral("Prior");
+    case NavButton::Next:
+        return QStringLiteral("Next");
+    case NavButton::Last:
+        return QStringLiteral("Last");
+    case NavButton::Insert:
+        return QStringLiteral("Insert");
+    case NavButton::Delete:
+        return QStringLiteral("Delete");
+    case NavButton::Edit:
+        return QStringLiteral("Edit");
+    case NavButton::Post:
+        return QStringLiteral("Post");
     }
     return {};
 }
 
 QString DBNavigator::buttonHint(NavButton which) {
     switch (which) {
-    case NavButton::First: return QStringLiteral("First record");
-    case NavButton::Prior: return QStringLiteral("Prior record");
-    case NavButton::Next: return QStringLiteral("Next record");
-    case NavButton::Last: return QStringLiteral("Last record");
-    case NavButton::Insert: return QStringLiteral("Insert record");
-    case NavButton::Delete: return QStringLiteral("Delete record");
-    case NavButton::Edit: return QStringLiteral("Edit record");
-    case NavButton::Post: return QStringLiteral("Post edit");
+    case NavButton::First:
+        return QStringLiteral("First record");
+    case NavButton::Prior:
+        return QStringLiteral("Prior record");
+    case NavButton::Next:
+        return QStringLiteral("Next record");
+    case NavButton::Last:
+        return QStringLiteral("Last record");
+    case NavButton::Insert:
+        return QStringLiteral("Insert record");
+    case NavButton::Delete:
+        return QStringLiteral("Delete record");
+    case NavButton::Edit:
+        return QStringLiteral("Edit record");
+    case NavButton::Post:
+        return QStringLiteral("Post edit");
     }
     return {};
 }
@@ -169,17 +185,31 @@ void DBNavigator::perform(NavButton which) {
     if (!table)
         return;
     switch (which) {
-    case NavButton::First: table->first(); break;
-    case NavButton::Prior: table->prior(); break;
-    case NavButton::Next: table->next(); break;
-    case NavButton::Last: table->last(); break;
-    case NavButton::Insert: table->insert(); break;
+    case NavButton::First:
+        table->first();
+        break;
+    case NavButton::Prior:
+        table->prior();
+        break;
+    case NavButton::Next:
+        table->next();
+        break;
+    case NavButton::Last:
+        table->last();
+        break;
+    case NavButton::Insert:
+        table->insert();
+        break;
     case NavButton::Delete:
         if (confirmOkCancel(QStringLiteral("Delete record?")) == Button::OK)
             table->deleteRecord();
         break;
-    case NavButton::Edit: table->edit(); break;
-    case NavButton::Post: table->post(); break;
+    case NavButton::Edit:
+        table->edit();
+        break;
+    case NavButton::Post:
+        table->post();
+        break;
     }
 }
 

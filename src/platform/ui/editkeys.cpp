@@ -7,9 +7,15 @@ namespace ui {
 
 bool changesText(const QKeyEvent* event, bool multiLine, bool tabs) {
     static const QKeySequence::StandardKey editing[] = {
-        QKeySequence::Cut,           QKeySequence::Paste,           QKeySequence::Undo,
-        QKeySequence::Redo,          QKeySequence::Delete,          QKeySequence::Backspace,
-        QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord, QKeySequence::DeleteEndOfLine,
+        QKeySequence::Cut,
+        QKeySequence::Paste,
+        QKeySequence::Undo,
+        QKeySequence::Redo,
+        QKeySequence::Delete,
+        QKeySequence::Backspace,
+        QKeySequence::DeleteStartOfWord,
+        QKeySequence::DeleteEndOfWord,
+        QKeySequence::DeleteEndOfLine,
         QKeySequence::DeleteCompleteLine,
     };
     for (QKeySequence::StandardKey key : editing) {

@@ -31,7 +31,8 @@ void FieldDataLink::setDataSource(db::DataSource* source) {
                 m_onUpdateData();
         });
         // A source destroyed before the control leaves the control empty.
-        connect(source, &QObject::destroyed, this, [this] { changed(nullptr); }, Qt::QueuedConnection);
+        connect(
+            source, &QObject::destroyed, this, [this] { changed(nullptr); }, Qt::QueuedConnection);
     }
     changed(nullptr);
 }

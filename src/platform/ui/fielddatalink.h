@@ -5,8 +5,8 @@
 
 #include <QObject>
 #include <QPointer>
-#include <Qt>
 #include <QString>
+#include <Qt>
 #include <functional>
 
 namespace db {

@@ -9,8 +9,8 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QScreen>
-#include <cxxabi.h>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <typeinfo>
 
 namespace ui {

@@ -20,7 +20,6 @@
 #include <QWidget>
 #include <functional>
 
-
 class QEventLoop;
 
 namespace ui {

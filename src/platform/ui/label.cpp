@@ -4,11 +4,12 @@
 
 namespace ui {
 
-Label::Label(QWidget* parent) : QLabel(parent) {
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-}
+Label::Label(QWidget* parent) : QLabel(parent) { setAlignment(Qt::AlignLeft | Qt::AlignTop); }
 
-Label* Label::caption(const QString& text) { setCaption(text); return this; }
+Label* Label::caption(const QString& text) {
+    setCaption(text);
+    return this;
+}
 
 void Label::setCaption(const QString& text) {
     setText(text);
@@ -20,9 +21,16 @@ Label* Label::alignText(Qt::Alignment alignment) {
     return this;
 }
 
-Label* Label::autoSize(bool on) { m_autoSize = on; fit(); return this; }
+Label* Label::autoSize(bool on) {
+    m_autoSize = on;
+    fit();
+    return this;
+}
 
-Label* Label::wrap(bool on) { setWordWrap(on); return this; }
+Label* Label::wrap(bool on) {
+    setWordWrap(on);
+    return this;
+}
 
 void Label::fit() {
     if (m_autoSize && !wordWrap())

@@ -13,11 +13,11 @@
 
 #include "platform/ui/bevel.h"
 #include "platform/ui/bitbtn.h"
-#include "platform/ui/pushbutton.h"
 #include "platform/ui/checkbox.h"
 #include "platform/ui/label.h"
 #include "platform/ui/memo.h"
 #include "platform/ui/panel.h"
+#include "platform/ui/pushbutton.h"
 #include "platform/ui/radiogroup.h"
 #include "platform/ui/scrollbar.h"
 #include "platform/ui/tabbednotebook.h"
@@ -69,8 +69,7 @@ public:
     }
 
 private:
-    static void put(QWidget* control, const QString& name, QWidget* parent, int left, int top, int width,
-                    int height);
+    static void put(QWidget* control, const QString& name, QWidget* parent, int left, int top, int width, int height);
 
     Form& m_form;
 };

@@ -87,9 +87,7 @@ QString LookupComboBase::text() const { return m_edit->text(); }
 
 QTableView* LookupComboBase::listView() const { return const_cast<LookupComboBase*>(this)->popup()->view(); }
 
-LookupListModel* LookupComboBase::listModel() const {
-    return const_cast<LookupComboBase*>(this)->popup()->model();
-}
+LookupListModel* LookupComboBase::listModel() const { return const_cast<LookupComboBase*>(this)->popup()->model(); }
 
 db::Table* LookupComboBase::listTable() const { return m_listLink->table(); }
 

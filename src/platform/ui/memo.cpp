@@ -21,9 +21,15 @@ Memo* Memo::wordWrap(bool on) {
     return this;
 }
 
-Memo* Memo::wantTabs(bool on) { setTabChangesFocus(!on); return this; }
+Memo* Memo::wantTabs(bool on) {
+    setTabChangesFocus(!on);
+    return this;
+}
 
-Memo* Memo::readOnly(bool on) { setReadOnly(on); return this; }
+Memo* Memo::readOnly(bool on) {
+    setReadOnly(on);
+    return this;
+}
 
 QString Memo::toLf(const QString& text) {
     QString lf = text;

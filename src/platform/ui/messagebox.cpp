@@ -17,13 +17,9 @@ Button confirmOkCancel(const QString& text) {
     return messageBox(QStringLiteral("Confirm"), text, {Button::OK, Button::Cancel}, Icon::Question);
 }
 
-void warning(const QString& text) {
-    messageBox(QStringLiteral("Warning"), text, {Button::OK}, Icon::Warning);
-}
+void warning(const QString& text) { messageBox(QStringLiteral("Warning"), text, {Button::OK}, Icon::Warning); }
 
-void showMessage(const QString& text) {
-    messageBox(Application::instance().title(), text, {Button::OK}, Icon::None);
-}
+void showMessage(const QString& text) { messageBox(Application::instance().title(), text, {Button::OK}, Icon::None); }
 
 void showException(const std::exception& e) {
     const auto* own = dynamic_cast<const sys::Exception*>(&e);

@@ -33,15 +33,35 @@ Panel::Panel(QWidget* parent) : QFrame(parent) {
     updateMargins();
 }
 
-Panel* Panel::caption(const QString& text) { m_caption = text; update(); return this; }
-Panel* Panel::bevelOuter(BevelCut cut) { m_outer = cut; updateMargins(); return this; }
-Panel* Panel::bevelInner(BevelCut cut) { m_inner = cut; updateMargins(); return this; }
-Panel* Panel::bevelWidth(int width) { m_bevelWidth = width; updateMargins(); return this; }
-Panel* Panel::borderWidth(int width) { m_borderWidth = width; updateMargins(); return this; }
+Panel* Panel::caption(const QString& text) {
+    m_caption = text;
+    update();
+    return this;
+}
+Panel* Panel::bevelOuter(BevelCut cut) {
+    m_outer = cut;
+    updateMargins();
+    return this;
+}
+Panel* Panel::bevelInner(BevelCut cut) {
+    m_inner = cut;
+    updateMargins();
+    return this;
+}
+Panel* Panel::bevelWidth(int width) {
+    m_bevelWidth = width;
+    updateMargins();
+    return this;
+}
+Panel* Panel::borderWidth(int width) {
+    m_borderWidth = width;
+    updateMargins();
+    return this;
+}
 
 void Panel::updateMargins() {
-    const int m = (m_outer != BevelCut::None ? m_bevelWidth : 0) + m_borderWidth
-        + (m_inner != BevelCut::None ? m_bevelWidth : 0);
+    const int m =
+        (m_outer != BevelCut::None ? m_bevelWidth : 0) + m_borderWidth + (m_inner != BevelCut::None ? m_bevelWidth : 0);
     setContentsMargins(m, m, m, m);
     update();
 }

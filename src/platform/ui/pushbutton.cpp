@@ -12,7 +12,10 @@ PushButton::PushButton(QWidget* parent) : QPushButton(parent) {
     });
 }
 
-PushButton* PushButton::caption(const QString& text) { setText(text); return this; }
+PushButton* PushButton::caption(const QString& text) {
+    setText(text);
+    return this;
+}
 
 PushButton* PushButton::onClick(std::function<void()> handler) {
     m_onClick = std::move(handler);

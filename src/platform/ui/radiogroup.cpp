@@ -16,7 +16,11 @@ RadioGroup::RadioGroup(QWidget* parent) : QWidget(parent), m_group(new QButtonGr
     connect(m_group, &QButtonGroup::idClicked, this, &RadioGroup::userChose);
 }
 
-RadioGroup* RadioGroup::caption(const QString& text) { m_caption = text; update(); return this; }
+RadioGroup* RadioGroup::caption(const QString& text) {
+    m_caption = text;
+    update();
+    return this;
+}
 
 RadioGroup* RadioGroup::items(const QStringList& items) {
     m_items = items;

@@ -8,7 +8,10 @@ ScrollBar::ScrollBar(QWidget* parent, Qt::Orientation orientation) : QScrollBar(
     setInvertedControls(orientation == Qt::Vertical);
 }
 
-ScrollBar* ScrollBar::range(int min, int max) { setRange(min, max); return this; }
+ScrollBar* ScrollBar::range(int min, int max) {
+    setRange(min, max);
+    return this;
+}
 
 ScrollBar* ScrollBar::steps(int smallChange, int largeChange) {
     setSingleStep(smallChange);

@@ -6,9 +6,7 @@
 
 namespace ui {
 
-TabStrip::TabStrip(QWidget* parent) : QWidget(parent) {
-    setFocusPolicy(Qt::StrongFocus);
-}
+TabStrip::TabStrip(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::StrongFocus); }
 
 void TabStrip::setTabs(const QStringList& captions) {
     m_tabs = captions;

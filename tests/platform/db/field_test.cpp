@@ -93,7 +93,8 @@ TEST_F(Fields, SmallIntegerIsAWholeNumberWithinItsLimits) {
         {"empty clears", "", "", {}},
         {"above", "32768", "", "32768 is not a valid value for field 'Number'. The allowed range is -32768 to 32767"},
         {"below", "-32769", "", "-32769 is not a valid value for field 'Number'. The allowed range is -32768 to 32767"},
-        {"huge", "99999999999", "", "1e+11 is not a valid value for field 'Number'. The allowed range is -32768 to 32767"},
+        {"huge", "99999999999", "",
+         "1e+11 is not a valid value for field 'Number'. The allowed range is -32768 to 32767"},
         {"letters", "abc", "", "'abc' is not a valid integer value"},
         {"fraction", "1.5", "", "'1.5' is not a valid integer value"},
         {"blank", " ", "", "' ' is not a valid integer value"},
@@ -234,13 +235,20 @@ TEST_F(Fields, BytesWrittenByAnotherProgramReadBack) {
     };
     const Case cases[] = {
         {"ascii", "plain", "plain"},
-        {"two-byte", "a\xC3\xA9" "b", QString::fromUtf8("a\xC3\xA9" "b")},
+        {"two-byte",
+         "a\xC3\xA9"
+         "b",
+         QString::fromUtf8("a\xC3\xA9"
+                           "b")},
         {"three-byte", "\xE2\x82\xAC", QString(QChar(0x20AC))},
         {"four-byte", "x\xF0\x9F\x98\x80", QString("x") + QString::fromUtf8("\xF0\x9F\x98\x80")},
         {"lone surrogate form", "\xED\xA0\x80z", QString(QChar(0xD800)) + "z"},
         {"two surrogate forms of a pair", "\xED\xA0\xBD\xED\xB8\x80", QString::fromUtf8("\xF0\x9F\x98\x80")},
         {"single-byte text", "Caf\xE9", QString("Caf") + bad},
-        {"stray byte", "a\xFF" "b", QString("a") + bad + "b"},
+        {"stray byte",
+         "a\xFF"
+         "b",
+         QString("a") + bad + "b"},
         {"cut at the end", "ab\xC3", QString("ab") + bad},
         {"cut inside", "\xE2\x82x", QString(bad) + bad + "x"},
         {"overlong", "\xC0\x80", QString(bad) + bad},

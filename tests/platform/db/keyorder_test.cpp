@@ -27,14 +27,32 @@ TEST(KeyOrder, WalksVisitEveryRowOnceInKeyOrder) {
         {"text by character code",
          text,
          1,
-         {{"b"}, {""}, {"B"}, {"a"}, {"A"}, {QString::fromUtf8("é")}, {kSmiley}, {QString(QChar(0xFFFD))}, {"a "}, {"ab"}},
+         {{"b"},
+          {""},
+          {"B"},
+          {"a"},
+          {"A"},
+          {QString::fromUtf8("é")},
+          {kSmiley},
+          {QString(QChar(0xFFFD))},
+          {"a "},
+          {"ab"}},
          {"", "A", "B", "a", "a ", "ab", "b", QString::fromUtf8("é"), QString(QChar(0xFFFD)), kSmiley}},
-        {"small integers, blank first", number, 1, {{"5"}, {""}, {"-1"}, {"32767"}, {"-32768"}, {"0"}},
+        {"small integers, blank first",
+         number,
+         1,
+         {{"5"}, {""}, {"-1"}, {"32767"}, {"-32768"}, {"0"}},
          {"", "-32768", "-1", "0", "5", "32767"}},
         {"equal prefixes with blanks",
          elementFields(),
          3,
-         {{"S", "a", "10"}, {"S", "", ""}, {"S", "a", "2"}, {"", "", ""}, {"S", "b", "-3"}, {"S", "", "1"}, {"S", "a", ""}},
+         {{"S", "a", "10"},
+          {"S", "", ""},
+          {"S", "a", "2"},
+          {"", "", ""},
+          {"S", "b", "-3"},
+          {"S", "", "1"},
+          {"S", "a", ""}},
          {"||", "S||", "S||1", "S|a|", "S|a|2", "S|a|10", "S|b|-3"}},
     };
     for (const OrderCase& c : cases) {
@@ -54,8 +72,13 @@ TEST(KeyOrder, RangesOverEqualPrefixes) {
     testsupport::TempDir dir;
     db::createTableFile(dir.path(), "T", elementFields(), 3);
     auto t = openTable(dir.path(), "T");
-    for (const QStringList& row : QList<QStringList>{{"S", "a", "10"}, {"S", "", ""}, {"S", "a", "2"}, {"", "", ""},
-                                                     {"S", "b", "-3"}, {"S", "a", ""}, {"T", "a", "1"}})
+    for (const QStringList& row : QList<QStringList>{{"S", "a", "10"},
+                                                     {"S", "", ""},
+                                                     {"S", "a", "2"},
+                                                     {"", "", ""},
+                                                     {"S", "b", "-3"},
+                                                     {"S", "a", ""},
+                                                     {"T", "a", "1"}})
         addRow(*t, row);
     struct Case {
         QStringList range;

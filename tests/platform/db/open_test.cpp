@@ -66,10 +66,12 @@ TEST(TableFiles, CreateRefusesAnExistingTableAndABadDefinition) {
     EXPECT_EQ(readFile(dir.file("JOB.DB")), before);
     EXPECT_THROW_MSG(db::createTableFile(dir.path(), "X", elementFields(), 0), db::EDatabaseError,
                      ("A table needs fields and a key of 1 to 4 fields: " + dir.file("X.DB")).toStdString());
-    EXPECT_THROW_MSG(db::createTableFile(dir.path(), "X", {{"A", db::FieldType::Text, 3}, {"a", db::FieldType::Memo, 1}}, 1),
-                     db::EDatabaseError, "Duplicate field name 'a'");
-    EXPECT_THROW_MSG(db::createTableFile(dir.file("missing"), "X", elementFields(), 1), db::EDBEngineError,
-                     ("Cannot create table: " + dir.file("missing/X.DB") + " (unable to open database file)").toStdString());
+    EXPECT_THROW_MSG(
+        db::createTableFile(dir.path(), "X", {{"A", db::FieldType::Text, 3}, {"a", db::FieldType::Memo, 1}}, 1),
+        db::EDatabaseError, "Duplicate field name 'a'");
+    EXPECT_THROW_MSG(
+        db::createTableFile(dir.file("missing"), "X", elementFields(), 1), db::EDBEngineError,
+        ("Cannot create table: " + dir.file("missing/X.DB") + " (unable to open database file)").toStdString());
     EXPECT_EQ(snapshot(dir.path()).keys(), QStringList{"JOB.DB"});
 }
 
@@ -82,7 +84,8 @@ TEST(TableFiles, FileFormatIsOurs) {
     EXPECT_EQ(rawRows(dir.file("JOBELEM.DB"), "PRAGMA journal_mode"), QStringList{"delete"});
     auto t = openTable(dir.path(), "JOBELEM.DB");
     addRow(*t, {"S", "", "", "memo"});
-    EXPECT_EQ(rawRows(dir.file("JOBELEM.DB"), "SELECT typeof(\"Section\"), typeof(\"Number\"), typeof(\"Description\") FROM JOBELEM"),
+    EXPECT_EQ(rawRows(dir.file("JOBELEM.DB"),
+                      "SELECT typeof(\"Section\"), typeof(\"Number\"), typeof(\"Description\") FROM JOBELEM"),
               QStringList{"text|integer|blob"});
     EXPECT_EQ(snapshot(dir.path()).keys(), QStringList{"JOBELEM.DB"}); // no journal left behind
 }
@@ -115,9 +118,10 @@ TEST(TableFiles, OpenFailuresNameTheFileAndTheFault) {
         {"text file", [&] { writeFile(bad, "Section;Number\nPeople;1\n"); }, "Bad", "", "Not a table file: " + bad},
         {"truncated", [&] { writeFile(bad, good.left(good.size() / 2)); }, "Bad", "",
          "Not a table file: " + bad + " (the file is truncated)"},
-        {"header only", [&] { writeFile(bad, good.left(100)); }, "Bad", "", "Not a table file: " + bad + " (the file is truncated)"},
-        {"damaged schema page", [&] { writeFile(bad, good.left(100) + QByteArray(good.size() - 100, '\xA5')); }, "Bad", "",
-         "Not a table file: " + bad + " (database disk image is malformed)"},
+        {"header only", [&] { writeFile(bad, good.left(100)); }, "Bad", "",
+         "Not a table file: " + bad + " (the file is truncated)"},
+        {"damaged schema page", [&] { writeFile(bad, good.left(100) + QByteArray(good.size() - 100, '\xA5')); }, "Bad",
+         "", "Not a table file: " + bad + " (database disk image is malformed)"},
         {"a directory", [&] { QDir(dir.path()).mkdir("Bad.DB"); }, "Bad", "", "Not a table file: " + bad},
         {"another schema", [&] { sqlExec(bad, "CREATE TABLE Other (a TEXT(3) PRIMARY KEY)"); }, "Bad", "",
          "Not a table file: " + bad + " (it holds no table Bad)"},
@@ -164,7 +168,8 @@ TEST(TableFiles, FieldObjectsMustMatchTheFile) {
         t.setTableName("Elem");
         t.addField("Section", db::FieldType::Text, 35);
         t.addField("Missing", db::FieldType::Text, 5);
-        EXPECT_THROW_MSG(t.open(), db::EDBEngineError, ("Field 'Missing' not found in " + dir.file("Elem.DB")).toStdString());
+        EXPECT_THROW_MSG(t.open(), db::EDBEngineError,
+                         ("Field 'Missing' not found in " + dir.file("Elem.DB")).toStdString());
         EXPECT_EQ(t.fields().size(), 2u); // no field objects of the file are left behind
     }
     {
@@ -172,9 +177,10 @@ TEST(TableFiles, FieldObjectsMustMatchTheFile) {
         t.setDatabaseName(dir.path());
         t.setTableName("Elem");
         t.addField("Number", db::FieldType::Text, 5);
-        EXPECT_THROW_MSG(t.open(), db::EDBEngineError,
-                         ("Type mismatch for field 'Number' in " + dir.file("Elem.DB") + ": expecting TEXT(5), actual SMALLINT")
-                             .toStdString());
+        EXPECT_THROW_MSG(
+            t.open(), db::EDBEngineError,
+            ("Type mismatch for field 'Number' in " + dir.file("Elem.DB") + ": expecting TEXT(5), actual SMALLINT")
+                .toStdString());
     }
     // Persistent field objects first, in their order; the file's other columns after them, until close.
     db::Table t;

@@ -41,7 +41,11 @@ TEST(ReadOnly, EveryWriteAttemptLeavesTheDirectoryUnchanged) {
         {"clear", [&] { t->fieldByName("Number")->clear(); }, true},
         {"checkBrowseMode", [&] { t->checkBrowseMode(); }, false},
         {"cancel", [&] { t->cancel(); }, false},
-        {"findKey", [&] { t->findKey({"People Objectives", "Clerk", "2"}); }, false},
+        {"findKey",
+         [&] {
+             t->findKey({"People Objectives", "Clerk", "2"});
+         },
+         false},
         {"setRange", [&] { t->setRange({"People Objectives"}); }, false},
         {"cancelRange", [&] { t->cancelRange(); }, false},
         {"last", [&] { t->last(); }, false},

@@ -283,8 +283,8 @@ TEST_F(TableRules, EditAndAppend) {
 // The job-description key: job title, department, section, element, sub element, number.
 TEST_F(TableRules, KeySearchOnASixFieldKeyByFewerValues) {
     const QList<db::FieldDef> entryFields = {
-        {"Job Title", db::FieldType::Text, 30}, {"Department", db::FieldType::Text, 30},
-        {"Section", db::FieldType::Text, 30},   {"Element", db::FieldType::Text, 35},
+        {"Job Title", db::FieldType::Text, 30},   {"Department", db::FieldType::Text, 30},
+        {"Section", db::FieldType::Text, 30},     {"Element", db::FieldType::Text, 35},
         {"Sub Element", db::FieldType::Text, 25}, {"Number", db::FieldType::SmallInt, 0},
         {"Description", db::FieldType::Memo, 12}};
     db::createTableFile(dir.path(), "JobDesc", entryFields, 6);
@@ -305,8 +305,12 @@ TEST_F(TableRules, KeySearchOnASixFieldKeyByFewerValues) {
     const Case cases[] = {
         // The section's lowest "Sub Element", and among those the lowest "Number".
         {{"Clerk", "Accounts", "", "People Objectives"}, true, "Clerk|Accounts||People Objectives|Clerk|3"},
-        {{"Clerk", "Accounts", "", "People Objectives", "Manager"}, true, "Clerk|Accounts||People Objectives|Manager|1"},
-        {{"Clerk", "Accounts", "", "People Objectives", "Clerk", "7"}, true, "Clerk|Accounts||People Objectives|Clerk|7"},
+        {{"Clerk", "Accounts", "", "People Objectives", "Manager"},
+         true,
+         "Clerk|Accounts||People Objectives|Manager|1"},
+        {{"Clerk", "Accounts", "", "People Objectives", "Clerk", "7"},
+         true,
+         "Clerk|Accounts||People Objectives|Clerk|7"},
         {{"Clerk", "Accounts", "", "People Objectives", "Clerk", ""}, false, start},
         {{"Clerk", "Accounts", "", "people objectives"}, false, start},
         {{"Clerk", "Accounts", "North"}, true, "Clerk|Accounts|North|People Objectives|Aaa|1"},
@@ -366,10 +370,8 @@ TEST_F(TableRules, ReadOnlyTableRefusesEveryChange) {
     table->close();
     auto ro = openTable(dir.path(), "Elem", true);
     const Operation refused[] = {
-        {"edit", [](db::Table& t) { t.edit(); }},
-        {"insert", [](db::Table& t) { t.insert(); }},
-        {"append", [](db::Table& t) { t.append(); }},
-        {"deleteRecord", [](db::Table& t) { t.deleteRecord(); }},
+        {"edit", [](db::Table& t) { t.edit(); }},     {"insert", [](db::Table& t) { t.insert(); }},
+        {"append", [](db::Table& t) { t.append(); }}, {"deleteRecord", [](db::Table& t) { t.deleteRecord(); }},
         {"post", [](db::Table& t) { t.post(); }},
     };
     for (const Operation& op : refused) {
@@ -404,7 +406,10 @@ TEST_F(TableRules, ClosedTableRefusesEveryOperation) {
         {"deleteRecord", [](db::Table& t) { t.deleteRecord(); }},
         {"checkBrowseMode", [](db::Table& t) { t.checkBrowseMode(); }},
         {"bookmark", [](db::Table& t) { t.bookmark(); }},
-        {"gotoBookmark", [](db::Table& t) { t.gotoBookmark({"x", "y", 1}); }},
+        {"gotoBookmark",
+         [](db::Table& t) {
+             t.gotoBookmark({"x", "y", 1});
+         }},
     };
     for (const Operation& op : refused) {
         SCOPED_TRACE(op.name);
@@ -551,13 +556,15 @@ TEST_F(TableRules, PostingAnEditedKeyMovesTheRow) {
     EXPECT_TRUE(table->eof() == false && table->bof() == false);
     table->next();
     EXPECT_TRUE(table->eof());
-    EXPECT_EQ(fileRows(), (QStringList{kInitialRows[1], kInitialRows[2], kInitialRows[3], "Staff Duties|Clerk|5|four"}));
+    EXPECT_EQ(fileRows(),
+              (QStringList{kInitialRows[1], kInitialRows[2], kInitialRows[3], "Staff Duties|Clerk|5|four"}));
 }
 
 // Another connection holding the file's exclusive lock, as a process in the middle of its commit does.
 TEST_F(TableRules, ABusyFileIsWaitedForThenReportedAsAnEngineError) {
     sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(path()).constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(path()).constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
+              SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
     const std::string locked = " (database is locked)";
 

@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
-#include <typeinfo>
 #include <sqlite3.h>
+#include <typeinfo>
 
 // gtest prints QString values readably.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -30,9 +30,9 @@ inline QList<db::FieldDef> elementFields() {
 
 // One field of every type, keyed by Title.
 inline QList<db::FieldDef> jobFields() {
-    return {{"Title", db::FieldType::Text, 30},     {"Grade", db::FieldType::Text, 4},
-            {"Hours", db::FieldType::Float, 0},     {"Pay", db::FieldType::Currency, 0},
-            {"Start", db::FieldType::Date, 0},      {"Notes", db::FieldType::Memo, 8},
+    return {{"Title", db::FieldType::Text, 30},    {"Grade", db::FieldType::Text, 4},
+            {"Hours", db::FieldType::Float, 0},    {"Pay", db::FieldType::Currency, 0},
+            {"Start", db::FieldType::Date, 0},     {"Notes", db::FieldType::Memo, 8},
             {"Number", db::FieldType::SmallInt, 0}};
 }
 
@@ -111,15 +111,15 @@ inline QMap<QString, QByteArray> snapshot(const QString& dir) {
 }
 
 // Expects statement to throw exactly E (not a subclass) with exactly message.
-#define EXPECT_THROW_MSG(statement, E, text)                                                        \
-    do {                                                                                            \
-        try {                                                                                       \
-            statement;                                                                              \
-            ADD_FAILURE() << "no exception from " #statement;                                       \
-        } catch (const E& e_) {                                                                     \
-            EXPECT_EQ(e_.message().toStdString(), std::string(text));                               \
-            EXPECT_TRUE(typeid(e_) == typeid(E)) << "thrown as " << e_.className();                 \
-        }                                                                                           \
+#define EXPECT_THROW_MSG(statement, E, text)                                                                           \
+    do {                                                                                                               \
+        try {                                                                                                          \
+            statement;                                                                                                 \
+            ADD_FAILURE() << "no exception from " #statement;                                                          \
+        } catch (const E& e_) {                                                                                        \
+            EXPECT_EQ(e_.message().toStdString(), std::string(text));                                                  \
+            EXPECT_TRUE(typeid(e_) == typeid(E)) << "thrown as " << e_.className();                                    \
+        }                                                                                                              \
     } while (0)
 
 } // namespace dbtest

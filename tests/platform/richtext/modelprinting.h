@@ -7,9 +7,7 @@
 
 #include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << "\"" << s.toStdString() << "\"";
-}
+inline void PrintTo(const QString& s, std::ostream* os) { *os << "\"" << s.toStdString() << "\""; }
 
 namespace richtext {
 
@@ -21,14 +19,14 @@ inline QString visible(QString text) {
 
 inline std::ostream& operator<<(std::ostream& os, FontStyles style) {
     os << (style.testFlag(FontStyle::Bold) ? "B" : "") << (style.testFlag(FontStyle::Italic) ? "I" : "")
-       << (style.testFlag(FontStyle::Underline) ? "U" : "")
-       << (style.testFlag(FontStyle::StrikeOut) ? "S" : "") << (style ? "" : "regular");
+       << (style.testFlag(FontStyle::Underline) ? "U" : "") << (style.testFlag(FontStyle::StrikeOut) ? "S" : "")
+       << (style ? "" : "regular");
     return os;
 }
 
 inline void PrintTo(const Run& run, std::ostream* os) {
-    *os << "\"" << visible(run.text).toStdString() << "\" " << run.fontName.toStdString() << " " << run.size
-        << " " << run.style;
+    *os << "\"" << visible(run.text).toStdString() << "\" " << run.fontName.toStdString() << " " << run.size << " "
+        << run.style;
 }
 
 inline void PrintTo(Alignment a, std::ostream* os) {

@@ -32,12 +32,8 @@ const QString LB(LineBreak);
 Paragraph para(const QString& text, Alignment a, int first, int left, int right, QList<Run> runs) {
     return Paragraph{text, a, first, left, right, std::move(runs)};
 }
-Paragraph empty(Alignment a, int first = 0, int left = 0, int right = 0) {
-    return para({}, a, first, left, right, {});
-}
-Run arial(const QString& text) {
-    return Run{text, Arial, 10, Regular};
-}
+Paragraph empty(Alignment a, int first = 0, int left = 0, int right = 0) { return para({}, a, first, left, right, {}); }
+Run arial(const QString& text) { return Run{text, Arial, 10, Regular}; }
 
 struct OperationCase {
     const char* name;
@@ -242,8 +238,7 @@ TEST(RichTextEditor, ParagraphCountTreatsOneEmptyParagraphAsNone) {
     } cases[] = {
         {"new editor", [](RichTextEditor&) {}, 0},
         {"one blank", [](RichTextEditor& e) { e.insertText(QStringLiteral(" ")); }, 1},
-        {"a single CR gives two empty paragraphs",
-         [](RichTextEditor& e) { e.insertText(QStringLiteral("\r")); }, 2},
+        {"a single CR gives two empty paragraphs", [](RichTextEditor& e) { e.insertText(QStringLiteral("\r")); }, 2},
         {"three paragraphs", [](RichTextEditor& e) { e.insertText(QStringLiteral("a\rb\r")); }, 3},
         {"an appended empty paragraph", [](RichTextEditor& e) { e.appendParagraph(QString()); }, 0},
         {"cleared",
@@ -363,11 +358,9 @@ TEST(RichTextEditor, TypingWritesInTheDefaultFontAndTabTypesATab) {
 
 // The job description, step by step as its compiler builds it.
 TEST(RichTextEditor, JobDescriptionSequenceGivesItsParagraphTable) {
-    const QString objectives =
-        QStringLiteral(" \r\nKeep the books\r\nJob Rating:75 Company Rating:40\r\n \r\n");
+    const QString objectives = QStringLiteral(" \r\nKeep the books\r\nJob Rating:75 Company Rating:40\r\n \r\n");
     const QString responsibilities = QStringLiteral(" \r\n");
-    const QString duties =
-        QStringLiteral(" \r\nFirst line\r\nsecond line\r\nJob Rating:0 Company Rating:100\r\n \r\n");
+    const QString duties = QStringLiteral(" \r\nFirst line\r\nsecond line\r\nJob Rating:0 Company Rating:100\r\n \r\n");
 
     RichTextEditor e;
     e.insertText(QStringLiteral("left over from before"));
@@ -379,8 +372,7 @@ TEST(RichTextEditor, JobDescriptionSequenceGivesItsParagraphTable) {
     e.insertText(QStringLiteral("Job Description - ") + QStringLiteral("Clerk") + QStringLiteral("\r"));
     // 3
     e.setFontStyle(BoldUnder);
-    e.insertText(QStringLiteral("Accounts") + QStringLiteral(" ") + QStringLiteral("North") +
-                 QStringLiteral("\r\r"));
+    e.insertText(QStringLiteral("Accounts") + QStringLiteral(" ") + QStringLiteral("North") + QStringLiteral("\r\r"));
     // 4
     e.setAlignment(Alignment::Justified);
     e.setLeftIndent(0);
@@ -435,15 +427,13 @@ TEST(RichTextEditor, JobDescriptionSequenceGivesItsParagraphTable) {
         return t;
     };
     const QList<Paragraph> expected{
-        para("Job Description - Clerk", Alignment::Center, 0, 0, 0,
-             {{"Job Description - Clerk", TNR, 16, Bold}}),
+        para("Job Description - Clerk", Alignment::Center, 0, 0, 0, {{"Job Description - Clerk", TNR, 16, Bold}}),
         para("Accounts North", Alignment::Center, 0, 0, 0, {{"Accounts North", TNR, 16, BoldUnder}}),
         empty(Alignment::Center),
         para("Key Objectives", Alignment::Justified, 0, 0, 0, {{"Key Objectives", TNR, 14, Bold}}),
         empty(Alignment::Justified),
         para(body(objectives), Alignment::Justified, 720, 720, 0, {{body(objectives), TNR, 12, Regular}}),
-        para("Key Responsibilities", Alignment::Justified, 0, 0, 0,
-             {{"Key Responsibilities", TNR, 14, BoldUnder}}),
+        para("Key Responsibilities", Alignment::Justified, 0, 0, 0, {{"Key Responsibilities", TNR, 14, BoldUnder}}),
         empty(Alignment::Justified),
         para(" " + LB, Alignment::Justified, 720, 720, 0, {{" " + LB, TNR, 12, Regular}}),
         para("Key Duties", Alignment::Justified, 0, 0, 0, {{"Key Duties", TNR, 14, BoldUnder}}),
@@ -455,8 +445,8 @@ TEST(RichTextEditor, JobDescriptionSequenceGivesItsParagraphTable) {
     EXPECT_EQ(e.textEdit()->textCursor().position(), 0);
     EXPECT_FALSE(e.textEdit()->textCursor().hasSelection());
     EXPECT_EQ(e.fileName(), QString());
-    EXPECT_EQ(body(duties), " " + LB + "First line" + LB + "second line" + LB +
-                                "Job Rating:0 Company Rating:100" + LB + " " + LB);
+    EXPECT_EQ(body(duties),
+              " " + LB + "First line" + LB + "second line" + LB + "Job Rating:0 Company Rating:100" + LB + " " + LB);
 }
 
 // The person specification with one mandatory and one discretionary attribute, as its compiler
@@ -507,8 +497,7 @@ TEST(RichTextEditor, PersonSpecificationSequenceGivesItsParagraphTable) {
              {{"Person Specification for Clerk", TNR, 16, Bold}}),
         para("Accounts North", Alignment::Center, 0, 0, 0, {{"Accounts North", TNR, 16, BoldUnder}}),
         empty(Alignment::Center),
-        para("Mandatory Requirements", Alignment::Justified, 0, 0, 0,
-             {{"Mandatory Requirements", TNR, 14, BoldUnder}}),
+        para("Mandatory Requirements", Alignment::Justified, 0, 0, 0, {{"Mandatory Requirements", TNR, 14, BoldUnder}}),
         para("Physical", Alignment::Justified, 360, 360, 1440, {{"Physical", TNR, 14, Bold}}),
         para("Fit" + LB + "\tStrong ", Alignment::Justified, 360, 360, 1440,
              {{"Fit" + LB + "\tStrong ", TNR, 12, Regular}}),

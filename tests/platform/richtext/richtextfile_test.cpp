@@ -117,14 +117,12 @@ struct OdfParagraph {
     bool operator==(const OdfParagraph&) const = default;
 };
 void PrintTo(const OdfSpan& s, std::ostream* os) {
-    *os << "[\"" << visible(s.text).toStdString() << "\" " << s.family.toStdString() << " "
-        << s.size.toStdString() << " " << s.weight.toStdString() << " " << s.fontStyle.toStdString() << " "
-        << s.underline.toStdString() << "]";
+    *os << "[\"" << visible(s.text).toStdString() << "\" " << s.family.toStdString() << " " << s.size.toStdString()
+        << " " << s.weight.toStdString() << " " << s.fontStyle.toStdString() << " " << s.underline.toStdString() << "]";
 }
 void PrintTo(const OdfParagraph& p, std::ostream* os) {
     *os << "\n  {\"" << visible(p.text).toStdString() << "\" " << p.align.toStdString() << " "
-        << p.marginLeft.toStdString() << "/" << p.marginRight.toStdString() << "/"
-        << p.textIndent.toStdString();
+        << p.marginLeft.toStdString() << "/" << p.marginRight.toStdString() << "/" << p.textIndent.toStdString();
     for (const OdfSpan& s : p.spans)
         PrintTo(s, os);
     *os << "}";
@@ -136,9 +134,7 @@ QList<OdfParagraph> parseContent(const QByteArray& xml) {
     QXmlStreamReader r(xml);
     QString styleName;
     OdfSpan* span = nullptr;
-    auto attr = [](const QXmlStreamAttributes& a, const char* name) {
-        return a.value(QLatin1String(name)).toString();
-    };
+    auto attr = [](const QXmlStreamAttributes& a, const char* name) { return a.value(QLatin1String(name)).toString(); };
     auto append = [&](const QString& text) {
         if (paragraphs.isEmpty())
             return;
@@ -241,11 +237,9 @@ TEST_F(RichTextFile, FileDialogGivesANameTheChosenTypesEnding) {
         const char* saved;
         QByteArray starts;
     } cases[] = {
-        {0, "a", "a.odt", "PK\x03\x04"},
-        {1, "b", "b.html", "<!DOCTYPE HTML"},
-        {2, "c", "c.txt", "Title\none"},
-        {3, "d", "d", "Title\none"},          // all files: no ending added
-        {1, "e.odt", "e.odt", "PK\x03\x04"}, // an ending typed holds
+        {0, "a", "a.odt", "PK\x03\x04"},     {1, "b", "b.html", "<!DOCTYPE HTML"},
+        {2, "c", "c.txt", "Title\none"},     {3, "d", "d", "Title\none"}, // all files: no ending added
+        {1, "e.odt", "e.odt", "PK\x03\x04"},                              // an ending typed holds
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -254,8 +248,8 @@ TEST_F(RichTextFile, FileDialogGivesANameTheChosenTypesEnding) {
         e.setDialogHooks({{},
                           [&](QDialog& d) {
                               auto* files = qobject_cast<QFileDialog*>(&d);
-                              auto* types = files ? files->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))
-                                                  : nullptr;
+                              auto* types =
+                                  files ? files->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")) : nullptr;
                               if (!types) {
                                   ADD_FAILURE() << "no file dialog with a file type list";
                                   return int(QDialog::Rejected);

@@ -57,13 +57,11 @@ protected:
     }
 
     int pages() {
-        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
-                                              .match(run(QStringLiteral("pdfinfo"), {pdf}));
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run(QStringLiteral("pdfinfo"), {pdf}));
         return m.hasMatch() ? m.captured(1).toInt() : 0;
     }
-    QString text() {
-        return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    }
+    QString text() { return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}); }
     // Left and right edge of each printed word, in points.
     QHash<QString, std::pair<double, double>> wordEdges() {
         static const QRegularExpression word(
@@ -110,12 +108,9 @@ TEST_F(RichTextPrint, IndentsArePrintedAtTheirSizeInTwips) {
         Alignment alignment;
         int first, left, right;
     } cases[] = {
-        {"Margin", Alignment::Left, 0, 0, 0},
-        {"Hanging", Alignment::Left, 0, 1440, 0},
-        {"Indented", Alignment::Left, 720, 720, 0},
-        {"Firstline", Alignment::Left, 1440, 360, 0},
-        {"RightEdge", Alignment::Right, 0, 0, 0},
-        {"RightIndented", Alignment::Right, 0, 0, 1440},
+        {"Margin", Alignment::Left, 0, 0, 0},       {"Hanging", Alignment::Left, 0, 1440, 0},
+        {"Indented", Alignment::Left, 720, 720, 0}, {"Firstline", Alignment::Left, 1440, 360, 0},
+        {"RightEdge", Alignment::Right, 0, 0, 0},   {"RightIndented", Alignment::Right, 0, 0, 1440},
     };
     for (const auto& c : cases) {
         editor.setAlignment(c.alignment);
@@ -178,9 +173,8 @@ TEST_F(RichTextPrint, PageSetUpHoldsForLaterPrinting) {
     editor.printSetup();
     editor.print();
     EXPECT_EQ(shown, (QStringList{QStringLiteral("QPageSetupDialog"), QStringLiteral("QPrintDialog")}));
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)"))
-            .match(run(QStringLiteral("pdfinfo"), {pdf}));
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)"))
+                                          .match(run(QStringLiteral("pdfinfo"), {pdf}));
     ASSERT_TRUE(m.hasMatch());
     EXPECT_GT(m.captured(1).toDouble(), m.captured(2).toDouble()); // wider than high
     EXPECT_TRUE(text().contains(QLatin1String("landscape")));

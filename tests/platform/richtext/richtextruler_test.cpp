@@ -90,10 +90,7 @@ TEST_F(RichTextRulerTest, DraggingAMarkerSetsThatIndentOnly) {
         {"left indent to one inch", Marker::LeftIndent, 1440, {0, 1440, 0}},
         {"right indent a quarter inch in", Marker::RightIndent, 360, {0, 360, 360}},
         {"left indent beyond the margin stops at 0", Marker::LeftIndent, -720, {0, 0, 0}},
-        {"first-line indent to a point between steps snaps to 1/16 inch",
-         Marker::FirstIndent,
-         380,
-         {360, 360, 0}},
+        {"first-line indent to a point between steps snaps to 1/16 inch", Marker::FirstIndent, 380, {360, 360, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -12,9 +12,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTextCursor>
@@ -111,8 +111,7 @@ TEST_F(RichTextToolBarTest, StyleIconsChangeTheSelectionOnly) {
     EXPECT_TRUE(bar.action(QStringLiteral("WPI_Bold"))->isChecked());
     trigger("WPI_Italic");
     trigger("WPI_Underline");
-    EXPECT_EQ(editor.model().first().runs.last().style,
-              FontStyle::Bold | FontStyle::Italic | FontStyle::Underline);
+    EXPECT_EQ(editor.model().first().runs.last().style, FontStyle::Bold | FontStyle::Italic | FontStyle::Underline);
     trigger("WPI_Bold"); // pressed again: off
     EXPECT_EQ(editor.model().first().runs.last().style, FontStyle::Italic | FontStyle::Underline);
 }
@@ -180,9 +179,9 @@ TEST_F(RichTextToolBarTest, FontListsAndStyleListChangeTheSelection) {
     bar.fontNameList()->setEditText(TNR);
     emit bar.fontNameList()->textActivated(TNR);
     emit bar.fontSizeList()->textActivated(QStringLiteral("14"));
-    EXPECT_EQ(editor.model().first().runs,
-              (QList<richtext::Run>{
-                  {"a", "Arial", 10, Regular}, {"b", TNR, 14, Regular}, {"c", "Arial", 10, Regular}}));
+    EXPECT_EQ(
+        editor.model().first().runs,
+        (QList<richtext::Run>{{"a", "Arial", 10, Regular}, {"b", TNR, 14, Regular}, {"c", "Arial", 10, Regular}}));
 
     moveTo(5); // inside "def"
     bar.styleList()->setCurrentIndex(1);

@@ -36,10 +36,7 @@ protected:
 };
 
 // The bytes of a literal, embedded NULs included.
-template <std::size_t N>
-QByteArray bytes(const char (&literal)[N]) {
-    return QByteArray(literal, N - 1);
-}
+template <std::size_t N> QByteArray bytes(const char (&literal)[N]) { return QByteArray(literal, N - 1); }
 
 struct Case {
     const char* name;
@@ -58,8 +55,8 @@ TEST_F(ProfileTest, ReadsValuesAsTheSystemReaderDoes) {
         {"empty file", QByteArray(), "Default", "Directory", "ERROR"},
         {"plain", "[Default]\nDirectory=/srv/jobs\n", "Default", "Directory", "/srv/jobs"},
         {"section and key in any case", "[DEFAULT]\ndirectory=/srv/jobs\n", "default", "DIRECTORY", "/srv/jobs"},
-        {"blanks around names and value", " [ Default ] \n \t Directory \t=  /srv/my jobs \t\n", "Default",
-         "Directory", "/srv/my jobs"},
+        {"blanks around names and value", " [ Default ] \n \t Directory \t=  /srv/my jobs \t\n", "Default", "Directory",
+         "/srv/my jobs"},
         {"CR LF line ends", "[Default]\r\nDirectory=/srv/jobs\r\nOther=x\r\n", "Default", "Directory", "/srv/jobs"},
         {"CR line ends", "[Default]\rDirectory=/srv/jobs\r", "Default", "Directory", "/srv/jobs"},
         {"no final line end", "[Default]\nDirectory=/srv/jobs", "Default", "Directory", "/srv/jobs"},
@@ -74,13 +71,14 @@ TEST_F(ProfileTest, ReadsValuesAsTheSystemReaderDoes) {
         {"equals sign inside the value", "[Default]\nDirectory=a=b\n", "Default", "Directory", "a=b"},
         {"matching quotes dropped", "[Default]\nDirectory=\"/srv/my jobs\"\n", "Default", "Directory", "/srv/my jobs"},
         {"unmatched quote kept", "[Default]\nDirectory=\"/srv/jobs\n", "Default", "Directory", "\"/srv/jobs"},
-        {"duplicate key: the first counts", "[Default]\nDirectory=/one\nDirectory=/two\n", "Default", "Directory", "/one"},
+        {"duplicate key: the first counts", "[Default]\nDirectory=/one\nDirectory=/two\n", "Default", "Directory",
+         "/one"},
         {"duplicate section: the first counts", "[Default]\nDirectory=/one\n[Default]\nDirectory=/two\n", "Default",
          "Directory", "/one"},
-        {"key only in a duplicate section", "[Default]\nOther=1\n[Default]\nDirectory=/two\n", "Default",
-         "Directory", "ERROR"},
-        {"unclosed section header is ignored", "[Default]\n[Security\nDirectory=/srv/jobs\n", "Default",
-         "Directory", "/srv/jobs"},
+        {"key only in a duplicate section", "[Default]\nOther=1\n[Default]\nDirectory=/two\n", "Default", "Directory",
+         "ERROR"},
+        {"unclosed section header is ignored", "[Default]\n[Security\nDirectory=/srv/jobs\n", "Default", "Directory",
+         "/srv/jobs"},
         {"line without equals sign", "[Default]\nDirectory\n", "Default", "Directory", "ERROR"},
         {"value ends at a NUL", nul, "Default", "Directory", "/da"},
         {"binary bytes around the key", binary, "Default", "Directory", "/srv/jobs"},

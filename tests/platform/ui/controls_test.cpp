@@ -211,8 +211,10 @@ TEST(GlyphTest, EachGlyphHasItsColourAndAGreyDisabledImage) {
 }
 
 TEST_F(ControlsTest, AlignedPanelsFollowTheirParentsSize) {
-    ui::Panel* top = b.panel("Panel1", form.get(), 0, 0, 100, 41)->align(ui::Align::Top)
-                         ->bevelInner(ui::BevelCut::Lowered)->bevelWidth(2);
+    ui::Panel* top = b.panel("Panel1", form.get(), 0, 0, 100, 41)
+                         ->align(ui::Align::Top)
+                         ->bevelInner(ui::BevelCut::Lowered)
+                         ->bevelWidth(2);
     ui::Panel* rest = b.panel("Panel2", form.get(), 0, 0, 10, 10)->align(ui::Align::Client);
     ui::TabbedNotebook* nb = b.notebook("Tab1", rest, 0, 0, 10, 10)->align(ui::Align::Client);
     EXPECT_EQ(top->geometry(), QRect(0, 0, 706, 41));
@@ -231,7 +233,9 @@ TEST_F(ControlsTest, LabelSizesItselfToItsCaptionUnlessGivenASize) {
     autoSized->setCaption("Job Title: and much more");
     EXPECT_GT(autoSized->width(), first.width());
     ui::Label* fixed = b.label("Label7", form.get(), 300, 88, 137, 65)
-                           ->caption("Holiday Entitlement per Year (Days):")->alignText(Qt::AlignRight)->wrap(true);
+                           ->caption("Holiday Entitlement per Year (Days):")
+                           ->alignText(Qt::AlignRight)
+                           ->wrap(true);
     EXPECT_EQ(fixed->geometry(), QRect(300, 88, 137, 65));
     EXPECT_TRUE(fixed->alignment() & Qt::AlignRight);
     EXPECT_TRUE(autoSized->font().bold());

@@ -1,9 +1,9 @@
 // DBEdit and DBText on real table files, driven by real key events.
 #include "dbcontrolfixture.h"
 
+#include "platform/system/exception.h"
 #include "platform/ui/dbedit.h"
 #include "platform/ui/dbtext.h"
-#include "platform/system/exception.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -46,11 +46,11 @@ TEST_F(DBEditTest, NumberFieldTakesOnlyTheCharactersOfANumber) {
         bool taken;
     };
     const Case cases[] = {
-        {"Weekly Hours", u'7', true},  {"Weekly Hours", u'+', true}, {"Weekly Hours", u'-', true},
-        {"Weekly Hours", u'e', true},  {"Weekly Hours", u'E', true}, {"Weekly Hours", u'.', true},
+        {"Weekly Hours", u'7', true},  {"Weekly Hours", u'+', true},  {"Weekly Hours", u'-', true},
+        {"Weekly Hours", u'e', true},  {"Weekly Hours", u'E', true},  {"Weekly Hours", u'.', true},
         {"Weekly Hours", u'x', false}, {"Weekly Hours", u'D', false}, {"Weekly Hours", u',', false},
-        {"Weekly Hours", u' ', false}, {"Number", u'5', true},       {"Number", u'-', true},
-        {"Number", u'e', false},       {"Number", u'.', false},      {"Bottom Pay", u'.', true},
+        {"Weekly Hours", u' ', false}, {"Number", u'5', true},        {"Number", u'-', true},
+        {"Number", u'e', false},       {"Number", u'.', false},       {"Bottom Pay", u'.', true},
         {"Bottom Pay", u'$', false},   {"Grade", u'x', true},
     };
     for (const Case& c : cases) {
@@ -216,8 +216,8 @@ TEST_F(DBEditTest, FollowsTheRow) {
 }
 
 TEST_F(DBEditTest, TextShowsTheDisplayTextAndFollowsTheRow) {
-    auto& t = makeTable("JOB.DB", jobFields(), 1,
-                        {{"Clerk", "G1", "", "", "", "1234.5"}, {"Manager", "G2", "", "", "", ""}});
+    auto& t =
+        makeTable("JOB.DB", jobFields(), 1, {{"Clerk", "G1", "", "", "", "1234.5"}, {"Manager", "G2", "", "", "", ""}});
     auto* pay = new ui::DBText(&t.source, "Bottom Pay", &m_window);
     auto* grade = new ui::DBText(&t.source, "Grade", &m_window);
     EXPECT_EQ(pay->text(), QLocale().toCurrencyString(1234.5));

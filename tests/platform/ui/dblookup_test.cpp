@@ -52,8 +52,8 @@ protected:
         EXPECT_EQ(sqlite3_open(QString(m_dir.file("BIG.DB")).toUtf8().constData(), &file), SQLITE_OK);
         sqlite3_exec(file, "BEGIN", nullptr, nullptr, nullptr);
         sqlite3_stmt* insert = nullptr;
-        sqlite3_prepare_v2(file, R"(INSERT INTO "BIG" ("Job Title", "Department", "Section") VALUES (?, ?, ?))",
-                           -1, &insert, nullptr);
+        sqlite3_prepare_v2(file, R"(INSERT INTO "BIG" ("Job Title", "Department", "Section") VALUES (?, ?, ?))", -1,
+                           &insert, nullptr);
         for (int i = 0; i < count; ++i) {
             const QByteArray title = QStringLiteral("Job %1").arg(i, 6, 10, QChar('0')).toUtf8();
             sqlite3_bind_text(insert, 1, title.constData(), -1, SQLITE_TRANSIENT);
@@ -249,8 +249,8 @@ TEST_F(DBLookupTest, ScrollingToTheTopReadsThePageBefore) {
 }
 
 TEST_F(DBLookupTest, PickingARowEndsThePendingEditAndMovesTheTable) {
-    testsupport::BoundTable& t =
-        makeTable("JOB.DB", jobKeyFields(), 3, {{"Clerk", "Accounts", "North"}, {"Manager", "Sales", ""}, {"Typist", "", ""}});
+    testsupport::BoundTable& t = makeTable(
+        "JOB.DB", jobKeyFields(), 3, {{"Clerk", "Accounts", "North"}, {"Manager", "Sales", ""}, {"Typist", "", ""}});
     auto* department = new ui::DBEdit(&t.source, "Department", &m_window);
     ui::DBLookupList* list = jobLookUp(t);
     QTest::keyClicks(department, "2");

@@ -24,8 +24,7 @@ constexpr NavButton kAll[] = {NavButton::First,  NavButton::Prior,  NavButton::N
 class DBNavigatorTest : public testsupport::DbControlTest {
 protected:
     testsupport::BoundTable& jobs(bool readOnly = false) {
-        return makeTable("JOB.DB", jobFields(), 1, {{"Clerk", "G1"}, {"Manager", "G2"}, {"Typist", "G3"}},
-                         readOnly);
+        return makeTable("JOB.DB", jobFields(), 1, {{"Clerk", "G1"}, {"Manager", "G2"}, {"Typist", "G3"}}, readOnly);
     }
     ui::DBNavigator* navigator(testsupport::BoundTable& t) {
         auto* nav = new ui::DBNavigator(&t.source, &m_window);
@@ -33,9 +32,7 @@ protected:
         nav->show();
         return nav;
     }
-    static void press(ui::DBNavigator* nav, NavButton which) {
-        QTest::mouseClick(nav->button(which), Qt::LeftButton);
-    }
+    static void press(ui::DBNavigator* nav, NavButton which) { QTest::mouseClick(nav->button(which), Qt::LeftButton); }
     // Which buttons are enabled, in button order.
     static QString enabled(const ui::DBNavigator* nav) {
         QString flags;
@@ -51,7 +48,8 @@ TEST_F(DBNavigatorTest, PerformsTheActionFirstAndRaisesTheClickAfterwards) {
     ui::ScriptedUser user(ui::failTest());
     QList<std::pair<NavButton, QString>> seen;
     nav->setOnClick([&](NavButton b) {
-        seen.append({b, QStringLiteral("%1 %2").arg(t.table.fieldByName("Job Title")->asString()).arg(int(t.table.state()))});
+        seen.append(
+            {b, QStringLiteral("%1 %2").arg(t.table.fieldByName("Job Title")->asString()).arg(int(t.table.state()))});
     });
     const QString browse = QString::number(int(db::State::Browse));
     const QString editing = QString::number(int(db::State::Edit));

@@ -33,9 +33,13 @@ protected:
         setBounds(10, 10, 400, 300);
         Edit = b.place<QLineEdit>("Edit", this, 8, 8, 120, 24);
         Memo1 = b.memo("Memo1", this, 8, 40, 200, 80);
-        OK1 = b.bitBtn("OK1", this, 8, 200, 81, 25)->glyph(ui::Glyph::Tick)->caption("OK")->onClick([this] { ++okClicks; });
-        Cancel1 = b.bitBtn("Cancel1", this, 100, 200, 81, 25)->glyph(ui::Glyph::Cross)->caption("Cancel")
-                      ->onClick([this] { ++cancelClicks; });
+        OK1 = b.bitBtn("OK1", this, 8, 200, 81, 25)->glyph(ui::Glyph::Tick)->caption("OK")->onClick([this] {
+            ++okClicks;
+        });
+        Cancel1 =
+            b.bitBtn("Cancel1", this, 100, 200, 81, 25)->glyph(ui::Glyph::Cross)->caption("Cancel")->onClick([this] {
+                ++cancelClicks;
+            });
         Other = b.button("Other", this, 200, 200, 81, 25)->caption("Other")->onClick([this] { ++otherClicks; });
         setDefaultButton(OK1);
         setCancelButton(Cancel1);
@@ -265,8 +269,8 @@ TEST(GuardTest, ExceptionInAHandlerGoesToTheErrorBoxAndTheWindowStaysOpen) {
     const Case cases[] = {
         {"own exception gets a full stop", [] { throw sys::Exception("Cannot modify a read-only dataset"); },
          "Cannot modify a read-only dataset."},
-        {"a message ending in a full stop keeps it", [] { throw sys::EConvertError("'x' is not a valid integer value."); },
-         "'x' is not a valid integer value."},
+        {"a message ending in a full stop keeps it",
+         [] { throw sys::EConvertError("'x' is not a valid integer value."); }, "'x' is not a valid integer value."},
         {"standard exception", [] { throw std::runtime_error("disk full"); }, "disk full."},
     };
     ui::Application::instance().setTitle("Mirvan");

@@ -30,9 +30,13 @@ protected:
     void buildLayout(ui::LayoutBuilder& b) override {
         setCaption("Importance Rating");
         Rating = b.scrollBar("Rating", this, 32, 52, 253, 17)->range(0, 100);
-        auto* ok = b.bitBtn("OKBtn", this, 64, 180, 77, 27)->glyph(ui::Glyph::Tick)->caption("OK")->onClick([this] { close(); });
-        auto* cancel = b.bitBtn("CancelBtn", this, 148, 180, 77, 27)->glyph(ui::Glyph::Cross)->caption("Cancel")
-                           ->onClick([this] { close(); });
+        auto* ok = b.bitBtn("OKBtn", this, 64, 180, 77, 27)->glyph(ui::Glyph::Tick)->caption("OK")->onClick([this] {
+            close();
+        });
+        auto* cancel =
+            b.bitBtn("CancelBtn", this, 148, 180, 77, 27)->glyph(ui::Glyph::Cross)->caption("Cancel")->onClick([this] {
+                close();
+            });
         setDefaultButton(ok);
         setCancelButton(cancel);
         onClose([](ui::CloseAction& a) { a = ui::CloseAction::Free; });

@@ -11,8 +11,13 @@
 
 namespace {
 
-const QStringList kPages = {"Job", "Key Objectives", "Key Responsibilities", "Key Duties",
-                            "Person Specification", "Job Description", "Person Specification Report"};
+const QStringList kPages = {"Job",
+                            "Key Objectives",
+                            "Key Responsibilities",
+                            "Key Duties",
+                            "Person Specification",
+                            "Job Description",
+                            "Person Specification Report"};
 
 class TNotebookForm : public ui::Form {
 public:

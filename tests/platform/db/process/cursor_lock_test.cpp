@@ -34,8 +34,7 @@ std::unique_ptr<db::LookupCursor> lookupOn(db::Table& table) {
 class DbCursorLockTest : public testing::Test {
 protected:
     void SetUp() override {
-        db::createTableFile(m_dir.path(), dbprocess::kTableName, dbprocess::postTableFields(),
-                            dbprocess::kKeyCount);
+        db::createTableFile(m_dir.path(), dbprocess::kTableName, dbprocess::postTableFields(), dbprocess::kKeyCount);
         WorkerProcess filler(m_dir.path(), "base", 1, kBaseRows);
         ASSERT_TRUE(filler.start(kTimeoutMs) && filler.waitForFinished(kTimeoutMs));
         ASSERT_TRUE(filler.succeeded()) << filler.errors().toStdString();
@@ -47,25 +46,58 @@ protected:
 TEST_F(DbCursorLockTest, AnotherProcessPostsWhileACursorStands) {
     const Stand stands[] = {
         {"open", [](db::Table&, auto&) {}},
-        {"moves", [](db::Table& t, auto&) { t.next(); t.next(); t.next(); t.prior(); }},
-        {"last", [](db::Table& t, auto&) { t.last(); t.prior(); }},
-        {"findkey", [](db::Table& t, auto&) { ASSERT_TRUE(t.findKey({"base", "20"})); }},
-        {"range", [](db::Table& t, auto&) { t.setRange({"base"}); t.next(); t.next(); }},
-        {"editing", [](db::Table& t, auto&) { t.next(); t.edit(); t.fieldByName("Title")->setAsString("typed"); }},
-        {"lookfirst", [](db::Table& t, auto& l) { l = lookupOn(t); ASSERT_EQ(l->first(10).size(), 10); }},
-        {"lookafter", [](db::Table& t, auto& l) {
+        {"moves",
+         [](db::Table& t, auto&) {
+             t.next();
+             t.next();
+             t.next();
+             t.prior();
+         }},
+        {"last",
+         [](db::Table& t, auto&) {
+             t.last();
+             t.prior();
+         }},
+        {"findkey",
+         [](db::Table& t, auto&) {
+             ASSERT_TRUE(t.findKey({"base", "20"}));
+         }},
+        {"range",
+         [](db::Table& t, auto&) {
+             t.setRange({"base"});
+             t.next();
+             t.next();
+         }},
+        {"editing",
+         [](db::Table& t, auto&) {
+             t.next();
+             t.edit();
+             t.fieldByName("Title")->setAsString("typed");
+         }},
+        {"lookfirst",
+         [](db::Table& t, auto& l) {
+             l = lookupOn(t);
+             ASSERT_EQ(l->first(10).size(), 10);
+         }},
+        {"lookafter",
+         [](db::Table& t, auto& l) {
              l = lookupOn(t);
              const QList<db::LookupCursor::Row> rows = l->first(5);
              ASSERT_EQ(rows.size(), 5);
              ASSERT_EQ(l->after(rows.last().bookmark, 5).size(), 5);
          }},
-        {"lookbefore", [](db::Table& t, auto& l) {
+        {"lookbefore",
+         [](db::Table& t, auto& l) {
              l = lookupOn(t);
              const QList<db::LookupCursor::Row> rows = l->last(5);
              ASSERT_EQ(rows.size(), 5);
              ASSERT_EQ(l->before(rows.first().bookmark, 5).size(), 5);
          }},
-        {"lookfrom", [](db::Table& t, auto& l) { l = lookupOn(t); ASSERT_EQ(l->from({"base", "30"}, 5).size(), 5); }},
+        {"lookfrom",
+         [](db::Table& t, auto& l) {
+             l = lookupOn(t);
+             ASSERT_EQ(l->from({"base", "30"}, 5).size(), 5);
+         }},
     };
     for (const Stand& stand : stands) {
         SCOPED_TRACE(stand.name);

@@ -4,8 +4,7 @@
 
 namespace dbprocess {
 
-WorkerProcess::WorkerProcess(const QString& directory, const QString& worker, int first, int count,
-                             bool waitForGo)
+WorkerProcess::WorkerProcess(const QString& directory, const QString& worker, int first, int count, bool waitForGo)
     : m_arguments{directory, worker, QString::number(first), QString::number(count)} {
     if (waitForGo)
         m_arguments << QStringLiteral("--wait-for-go");

@@ -313,10 +313,13 @@ void TJobDescription::buildPersonSpecPage(ui::LayoutBuilder& b, QWidget* page) {
 void TJobDescription::buildDocumentPage(ui::LayoutBuilder& b, QWidget* page, const QString& toolBar, const QString& ruler,
                                         const QString& editor, bool withStyleList, richtext::RichTextToolBar*& bar,
                                         richtext::RichTextRuler*& rule, richtext::RichTextEditor*& edit) {
+    // Tool bar (30 pixels) and ruler (of its own fixed height) along the top, the editor below them.
     const int width = page->width();
-    edit = b.place<richtext::RichTextEditor>(editor, page, 0, 56, width, page->height() - 56);
+    edit = b.place<richtext::RichTextEditor>(editor, page, 0, 0, width, page->height());
     bar = b.place<richtext::RichTextToolBar>(toolBar, page, 0, 0, width, 30, edit, withStyleList);
-    rule = b.place<richtext::RichTextRuler>(ruler, page, 0, 30, width, 26, edit);
+    rule = b.place<richtext::RichTextRuler>(ruler, page, 0, 30, width, 0, edit);
+    const int top = 30 + rule->height();
+    edit->setGeometry(0, top, width, page->height() - top);
     bar->setHints(richtext::defaultToolBarHints());
     ui::setAlign(bar, ui::Align::Top);
     ui::setAlign(rule, ui::Align::Top);

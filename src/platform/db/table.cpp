@@ -255,33 +255,21 @@ void Table::last() {
     notifyDataChanged(nullptr);
 }
 
-void Table::next() {
-    checkActive();
-    checkBrowseMode();
-    if (!m_hasRow) {
-        m_eof = true;
-        return;
-    }
-    const auto rows = m_storage->after(m_range, m_key, 1);
-    if (rows.isEmpty()) {
-        m_eof = true;
-        return;
-    }
-    loadRow(rows.front());
-    m_bof = m_eof = false;
-    notifyDataChanged(nullptr);
-}
+void Table::next() { step(true); }
 
-void Table::prior() {
+void Table::prior() { step(false); }
+
+void Table::step(bool forward) {
     checkActive();
     checkBrowseMode();
+    bool& atEnd = forward ? m_eof : m_bof;
     if (!m_hasRow) {
-        m_bof = true;
+        atEnd = true;
         return;
     }
-    const auto rows = m_storage->before(m_range, m_key, 1);
+    const auto rows = forward ? m_storage->after(m_range, m_key, 1) : m_storage->before(m_range, m_key, 1);
     if (rows.isEmpty()) {
-        m_bof = true;
+        atEnd = true;
         return;
     }
     loadRow(rows.front());

@@ -123,6 +123,8 @@ private:
     QVariantList storedRecord() const;
     void loadRow(const QVariantList& storedRow);
     void clearRow();
+    // One row forward (next) or back (prior); at the end of the rows only the end flag is set.
+    void step(bool forward);
     void setState(State state);
     void moveFirst();
     void postRow();

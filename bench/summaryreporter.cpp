@@ -20,4 +20,15 @@ double SummaryReporter::nsPerOperation(const std::string& name) const {
     return found == m_ns.end() ? -1 : found->second;
 }
 
+int runBenchmarks(int& argc, char** argv, void (*printSummary)(const SummaryReporter&)) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    printSummary(reporter);
+    benchmark::Shutdown();
+    return 0;
+}
+
 } // namespace bench

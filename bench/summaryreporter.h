@@ -21,4 +21,8 @@ private:
     std::map<std::string, double> m_ns;
 };
 
+// Runs the registered benchmarks with the command line's options, reporting through a
+// SummaryReporter, then hands it to printSummary. The program's exit code: 1 for unknown options.
+int runBenchmarks(int& argc, char** argv, void (*printSummary)(const SummaryReporter&));
+
 } // namespace bench

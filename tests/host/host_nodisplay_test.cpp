@@ -10,6 +10,7 @@
 #include <QLibraryInfo>
 #include <QMap>
 #include <QProcess>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/socket.h>

@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, testing and the demo need, when they are missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl1-mesa-dev libsqlite3-dev sqlite3
-          libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation xvfb xauth xdotool libx11-dev
+          libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation xvfb xauth xdotool libx11-dev libxcb1-dev
           unzip poppler-utils)
 missing=()
 for p in "${packages[@]}"; do

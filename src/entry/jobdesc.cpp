@@ -3,11 +3,14 @@
 #include "mirvan/jobdesc.h"
 
 #include "editor/jobdescription.h"
+#include "entry/accesslevel.h"
 #include "platform/system/exception.h"
 #include "platform/system/longstringref.h"
 #include "platform/ui/application.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/windowsystem.h"
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -43,6 +46,14 @@ extern "C" MIRVAN_EXPORT void MIRVAN_CALL JobDesc(const char* title, const char*
     const sys::LongStringRef departmentRef(department);
     const sys::LongStringRef sectionRef(section);
     try {
+        // Without windows there is no editor and no message box to show: the call returns with one
+        // line on standard error, and at a refused level (which opens nothing) with none.
+        if (const ui::WindowSystem system = ui::probeWindowSystem(); !system.available()) {
+            if (readAccessLevel() != AccessLevel::Refused)
+                std::fprintf(stderr, "libMirvan.so: cannot show the job description editor: %s\n",
+                             system.problem.toLocal8Bit().constData());
+            return;
+        }
         runEditor(titleRef.text(), departmentRef.text(), sectionRef.text());
     } catch (const std::exception& e) {
         warnHost(sys::classNameOf(e));

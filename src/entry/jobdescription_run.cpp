@@ -2,6 +2,7 @@
 
 #include "editor/jobdescription.h"
 
+#include "entry/accesslevel.h"
 #include "platform/system/profile.h"
 #include "platform/ui/application.h"
 #include "platform/ui/messagebox.h"
@@ -19,13 +20,13 @@ void TJobDescription::FormCreate() {
         table->close();
     for (db::Table* table : tables())
         table->setDatabaseName(directory);
-    const QString level = sys::readProfileString("sc", "Security", "Level", "ERROR");
-    if (level != "1" && level != "0") {
+    const AccessLevel level = readAccessLevel();
+    if (level == AccessLevel::Refused) {
         FRefused = true;
         return;
     }
     for (db::Table* table : tables())
-        table->setReadOnly(level == "0");
+        table->setReadOnly(level == AccessLevel::ReadOnly);
     // An open that fails ends the handler here, leaving that table and the later ones closed.
     for (db::Table* table : tables())
         table->open();

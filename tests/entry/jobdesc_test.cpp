@@ -155,6 +155,25 @@ TEST_F(JobDescTest, LongTitleUsesItsFirstThirtyCharacters) {
     EXPECT_TRUE(session.jobs().contains(thirty + "|Admin|West||"));
 }
 
+// A NUL in a host's text ends it: "Clerk" followed by a NUL and more is the job "Clerk".
+TEST_F(JobDescTest, NulEndsTheHostsText) {
+    const QStringList before = session.jobs();
+    bool ran = false;
+    user.onModal("TJobDescription", [&](ui::Form& form) {
+        TJobDescription& editor = editorOf(form);
+        ran = true;
+        EXPECT_EQ(editor.Job->state(), db::State::Browse);
+        EXPECT_EQ(editor.JobJobTitle->asString(), "Clerk");
+        EXPECT_EQ(editor.JobSection->asString(), "South");
+        EXPECT_EQ(editor.JobGrade->asString(), "B2");
+        ui::click(editor, "Cancel1");
+    });
+    session.callJobDesc(QString::fromLatin1("Clerk\0xyz", 9), "Accounts", QString::fromLatin1("South\0", 6));
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(user.shown(), ui::Shown());
+    EXPECT_EQ(session.jobs(), before);
+}
+
 TEST_F(JobDescTest, EmptyJobTableYesStoresBlankJobWithFirstGrade) {
     EditorSession empty;
     empty.addPay("C3");

@@ -2,12 +2,10 @@
 // or the close box after typing), and checks that the host returns promptly and that no table file
 // changed.
 
+#include "demohost.h"
 #include "tempdir.h"
 
-#include <QCryptographicHash>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
@@ -21,17 +19,8 @@ namespace {
 
 const QString kCaption = QStringLiteral("Job Description/Person Specification");
 
-QString binDir() { return qEnvironmentVariable("MIRVAN_BUILD_BIN"); }
-
-QMap<QString, QByteArray> hashFiles(const QString& dir) {
-    QMap<QString, QByteArray> hashes;
-    for (const QString& name : QDir(dir).entryList(QDir::Files)) {
-        QFile f(dir + "/" + name);
-        if (f.open(QIODevice::ReadOnly))
-            hashes[name] = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-    }
-    return hashes;
-}
+using hosttest::binDir;
+using hosttest::fileDigests;
 
 // An X server of our own for the test's lifetime.
 class Xvfb {
@@ -101,11 +90,8 @@ protected:
                 GTEST_SKIP() << tool << " is not installed (scripts/install-deps.sh installs it)";
 
         m_data = m_dir.file("data");
-        QProcess tables;
-        tables.start(binDir() + "/mirvan-tables", {"create", m_data, "--sample"});
-        ASSERT_TRUE(tables.waitForFinished(30000));
-        ASSERT_EQ(tables.exitCode(), 0) << tables.readAllStandardError().toStdString();
-        m_before = hashFiles(m_data);
+        ASSERT_NO_FATAL_FAILURE(hosttest::createSampleTables(m_data));
+        m_before = fileDigests(m_data);
         ASSERT_EQ(m_before.size(), 5);
 
         m_x = std::make_unique<Xvfb>();
@@ -145,7 +131,7 @@ protected:
         ASSERT_TRUE(returned) << "the host did not return after " << how;
         EXPECT_EQ(m_host.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(m_host.exitCode(), 0);
-        EXPECT_EQ(hashFiles(m_data), m_before);
+        EXPECT_EQ(fileDigests(m_data), m_before);
     }
 
     testsupport::TempDir m_dir;

@@ -13,8 +13,9 @@
 namespace sys {
 
 // Holds one reference to a host text for its lifetime: the constructor adds one to the count, the
-// destructor takes it off again (on every way out, exceptions included). A constant or the empty
-// text is not counted. The characters are never written.
+// destructor takes it off again (on every way out, exceptions included). A constant, the empty text
+// and a count at the top of its range (INT32_MAX, where one more would overflow) are not counted and
+// are left as they are. The characters are never written.
 class LongStringRef {
 public:
     explicit LongStringRef(const char* text) noexcept;
@@ -22,7 +23,8 @@ public:
     LongStringRef(const LongStringRef&) = delete;
     LongStringRef& operator=(const LongStringRef&) = delete;
 
-    // The length in characters; 0 for the null pointer (and for a negative stored length).
+    // The length in characters: the stored length, or up to the first NUL when one comes sooner (a
+    // NUL ends the text); 0 for the null pointer and for a negative stored length.
     std::int32_t length() const noexcept { return m_length; }
     // The characters as they stand (length() bytes, no closing zero).
     QByteArray bytes() const;

@@ -4,6 +4,11 @@
 #include "platform/system/textcodec.h"
 
 #include <QFile>
+#include <cerrno>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace sys {
 namespace {
@@ -41,6 +46,35 @@ QString unquoted(const QString& value) {
     return value;
 }
 
+// The content of the file at path, or nothing when it is not a regular file (a link to one is
+// followed), cannot be read or holds more than kProfileFileMax bytes. The open does not wait for a
+// writer when the path is a FIFO; the type is checked on the opened file itself.
+std::optional<QByteArray> readSettingsFile(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return std::nullopt;
+    std::optional<QByteArray> content;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        content.emplace();
+        char chunk[16384];
+        for (;;) {
+            const ssize_t n = ::read(fd, chunk, sizeof chunk);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0 || content->size() + n > kProfileFileMax) {
+                content.reset();
+                break;
+            }
+            if (n == 0)
+                break;
+            content->append(chunk, n);
+        }
+    }
+    ::close(fd);
+    return content;
+}
+
 bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 } // namespace
@@ -52,10 +86,10 @@ QString readProfileString(const QString& fileName, const QString& section, const
         fallback.chop(1);
     fallback = throughBuffer(fallback);
 
-    QFile file(settingsFilePath(fileName));
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> read = readSettingsFile(settingsFilePath(fileName));
+    if (!read)
         return fallback;
-    const QByteArray content = file.readAll();
+    const QByteArray& content = *read;
 
     enum class Where { Outside, InSection, Done };
     Where where = Where::Outside;

@@ -3,6 +3,7 @@
 #include "platform/system/exception.h"
 #include "platform/system/settingsdirectory.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/windowsystem.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -53,14 +54,23 @@ QMessageBox::Icon toStandard(Icon icon) {
 
 Application& Application::instance() {
     if (!s_instance) {
+        // Qt would end the process when its platform plugin cannot start: refuse before that.
+        const WindowSystem system = probeWindowSystem();
+        if (!system.available())
+            throw sys::Exception(system.problem);
         if (!QCoreApplication::instance()) {
             // The host has no application object of its own: make one for the life of the process.
             static int argc = 1;
             static char name[] = "Mirvan";
-            static char* argv[] = {name, nullptr};
+            static char platformOption[] = "-platform";
+            static QByteArray platform;
+            static char* argv[] = {name, nullptr, nullptr, nullptr};
+            if (!system.platform.isEmpty()) {
+                platform = system.platform;
+                argv[argc++] = platformOption;
+                argv[argc++] = platform.data();
+            }
             new QApplication(argc, argv);
-        } else if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
-            throw sys::Exception(QStringLiteral("The host application cannot show windows"));
         }
         s_instance = new Application(QCoreApplication::instance());
     }

@@ -16,7 +16,8 @@ namespace ui {
 class Application : public QObject {
     Q_OBJECT
 public:
-    // The one application object; created on the first call.
+    // The one application object; created on the first call. Throws sys::Exception, with the
+    // problem that probeWindowSystem names, when no window can be shown.
     static Application& instance();
 
     // Title of plain message boxes and of the standard error box; the QApplication's display

@@ -88,7 +88,6 @@ TEST(LongStringRef, DecodesUtf8WhenValidOtherwiseLatin1) {
         {"overlong encoding", "\xc0\xaf", QString::fromUtf8("\xc3\x80\xc2\xaf")},
         {"encoded surrogate", "\xed\xa0\x80", QString::fromUtf8("\xc3\xad\xc2\xa0\xc2\x80")},
         {"stray continuation byte", "a\x80z", QString::fromUtf8("a\xc2\x80z")},
-        {"embedded zero byte", QByteArray("a\0b", 3), QString::fromLatin1("a\0b", 3)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -108,6 +107,76 @@ TEST(LongStringRef, ReadsOnlyTheStoredLength) {
     std::memcpy(const_cast<char*>(text.data()) - 4, &negative, 4);
     EXPECT_TRUE(sys::LongStringRef(text.data()).text().isEmpty());
     EXPECT_EQ(text.refCount(), 1);
+}
+
+// A NUL ends the text, wherever the stored length says it ends.
+TEST(LongStringRef, NulEndsTheText) {
+    const struct {
+        const char* name;
+        std::string_view chars;
+        QByteArray expected;
+    } cases[] = {
+        {"NUL inside", std::string_view("Clerk\0xyz", 9), "Clerk"},
+        {"NUL first", std::string_view("\0Clerk", 6), ""},
+        {"NUL last", std::string_view("Clerk\0", 6), "Clerk"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LongString text(c.chars);
+        sys::LongStringRef ref(text.data());
+        EXPECT_EQ(ref.length(), c.expected.size());
+        EXPECT_EQ(ref.bytes(), c.expected);
+        EXPECT_EQ(ref.text(), QString::fromLatin1(c.expected));
+        EXPECT_EQ(text.refCount(), 2);
+    }
+}
+
+// A host text laid out by hand at a chosen distance from an 8-byte boundary, so that its count is
+// aligned (offset 0) or not (offset 1).
+class HandMadeText {
+public:
+    HandMadeText(std::size_t offset, std::int32_t count) : m_block(m_storage + offset) {
+        const std::int32_t length = 5;
+        std::memcpy(m_block, &count, 4);
+        std::memcpy(m_block + 4, &length, 4);
+        std::memcpy(m_block + 8, "Clerk", 6);
+    }
+    const char* data() const { return m_block + 8; }
+    std::int32_t count() const {
+        std::int32_t value;
+        std::memcpy(&value, m_block, 4);
+        return value;
+    }
+
+private:
+    alignas(8) char m_storage[32] = {};
+    char* m_block;
+};
+
+// A count at the top of its range cannot take one more: it is left as it is while the text is held
+// and afterwards, and the count just below it goes up and back as any other.
+TEST(LongStringRef, CountAtTheTopOfItsRangeIsLeftAsItIs) {
+    const struct {
+        const char* name;
+        std::size_t offset;
+        std::int32_t count;
+        std::int32_t held;
+    } cases[] = {
+        {"aligned, at the top", 0, INT32_MAX, INT32_MAX},
+        {"aligned, one below the top", 0, INT32_MAX - 1, INT32_MAX},
+        {"unaligned, at the top", 1, INT32_MAX, INT32_MAX},
+        {"unaligned, one below the top", 1, INT32_MAX - 1, INT32_MAX},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HandMadeText text(c.offset, c.count);
+        {
+            sys::LongStringRef ref(text.data());
+            EXPECT_EQ(text.count(), c.held);
+            EXPECT_EQ(ref.text(), "Clerk");
+        }
+        EXPECT_EQ(text.count(), c.count);
+    }
 }
 
 } // namespace

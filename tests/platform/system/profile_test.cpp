@@ -5,8 +5,15 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -124,6 +131,72 @@ TEST_F(ProfileTest, BareNamesComeFromTheSettingsDirectoryOtherNamesAsGiven) {
     // A directory where the file should be reads as a missing file.
     ASSERT_TRUE(QDir(m_dir.path()).mkdir("Quorix.ini"));
     EXPECT_EQ(sys::readProfileString("Quorix.ini", "Default", "Directory", "ERROR"), "ERROR");
+}
+
+// Keeps writing a settings text into the FIFO at path for any reader that opens it, until stopped.
+// A reader blocked in its open is released by this writer and reads the text.
+class FifoWriter {
+public:
+    FifoWriter(const QString& path, const QByteArray& text)
+        : m_thread([this, path = QFile::encodeName(path), text] {
+              while (!m_stop) {
+                  const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                  if (fd >= 0) {
+                      [[maybe_unused]] const ssize_t written = ::write(fd, text.constData(), text.size());
+                      ::close(fd);
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+              }
+          }) {}
+    ~FifoWriter() {
+        m_stop = true;
+        m_thread.join();
+    }
+
+private:
+    std::atomic<bool> m_stop = false;
+    std::thread m_thread;
+};
+
+// Only a regular file (or a link to one) of at most kProfileFileMax bytes is read; anything else
+// reads as a missing file, without blocking and without reading more than the bound.
+TEST_F(ProfileTest, OnlyBoundedRegularFilesAreRead) {
+    const QByteArray level = "[Security]\nLevel=1\n";
+    // A file of the given size: the level, then comment lines.
+    const auto padded = [&](qsizetype size) {
+        QByteArray content = level;
+        while (content.size() < size)
+            content += QByteArray(std::min<qsizetype>(size - content.size(), 80) - 1, ';') + '\n';
+        return content.left(size);
+    };
+    const QString sc = m_dir.file("sc");
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        QString expected;
+    } cases[] = {
+        {"link to /dev/zero", [&] { ASSERT_TRUE(QFile::link("/dev/zero", sc)); }, "ERROR"},
+        {"FIFO", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(sc).constData(), 0600), 0); }, "ERROR"},
+        {"one byte over the bound", [&] { write("sc", padded(sys::kProfileFileMax + 1)); }, "ERROR"},
+        {"exactly at the bound", [&] { write("sc", padded(sys::kProfileFileMax)); }, "1"},
+        {"link to a regular file",
+         [&] {
+             write("level.ini", level);
+             ASSERT_TRUE(QFile::link(m_dir.file("level.ini"), sc));
+         },
+         "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(sc);
+        c.make();
+        // A reader that opened the FIFO and waited for a writer would read the level.
+        std::optional<FifoWriter> writer;
+        struct stat made {};
+        if (::lstat(QFile::encodeName(sc).constData(), &made) == 0 && S_ISFIFO(made.st_mode))
+            writer.emplace(sc, level);
+        EXPECT_EQ(sys::readProfileString("sc", "Security", "Level", "ERROR"), c.expected);
+    }
 }
 
 } // namespace

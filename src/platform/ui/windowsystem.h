@@ -1,0 +1,27 @@
+#pragma once
+// Whether this process can show windows, decided before Qt starts its platform plugin: Qt ends the
+// process when the plugin cannot start (no display, or a display that does not answer), so the
+// application object asks here first.
+
+#include <QByteArray>
+#include <QString>
+
+namespace ui {
+
+struct WindowSystem {
+    // The platform plugin to ask Qt for; empty for Qt's own choice.
+    QByteArray platform;
+    // Why no window can be shown, as one line; empty when windows can be shown.
+    QString problem;
+
+    bool available() const { return problem.isEmpty(); }
+};
+
+// In this order: the host's QApplication is used as it is (a host application object without
+// widgets cannot show windows); QT_QPA_PLATFORM, when set, is trusted; the X display named by
+// DISPLAY is used when a connection to it succeeds; else the Wayland display named by
+// WAYLAND_DISPLAY (platform "wayland") when its compositor accepts a connection and Qt's Wayland
+// plugin is installed; else none. Each test connection is closed at once.
+WindowSystem probeWindowSystem();
+
+} // namespace ui

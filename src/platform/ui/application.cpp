@@ -84,9 +84,11 @@ bool Application::eventFilter(QObject* watched, QEvent* event) {
     // First sighting of this key release: the form's handler sees it before the control (with key
     // preview) or as the form's own key. The event is then delivered here in full, propagation to
     // the parents included, so that the form does not see it a second time on its way up.
+    // A held key repeats as release and press pairs marked auto-repeat; only the last release, when
+    // the key goes up, is the form's key release.
     auto* key = static_cast<QKeyEvent*>(event);
     QPointer<QWidget> target(widget);
-    if (widget == form || form->keyPreview())
+    if ((widget == form || form->keyPreview()) && !key->isAutoRepeat())
         form->keyReleased(key->key(), key->modifiers());
     if (target) {
         m_delivering = true;
@@ -176,13 +178,17 @@ QString Application::helpFilePath() const {
 bool Application::helpContext(int context) {
     if (m_helpFile.isEmpty())
         return false;
-    if (m_script) {
-        m_script->helpRequested({m_helpFile, context});
-        return true;
-    }
     const QString path = helpFilePath();
-    if (!path.isEmpty())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    bool shown = false;
+    if (m_script)
+        shown = m_script->helpRequested({m_helpFile, context}) && !path.isEmpty();
+    else if (!path.isEmpty())
+        shown = QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (!shown)
+        showMessageBox({title(),
+                        QStringLiteral("Cannot open the help file %1.").arg(path.isEmpty() ? m_helpFile : path),
+                        {Button::OK},
+                        Icon::Warning});
     return true;
 }
 

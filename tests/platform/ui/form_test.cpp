@@ -116,6 +116,15 @@ TEST_F(KeyPreviewTest, KeysReleasedInControlsReachTheFormOnceWithTheirModifiers)
     EXPECT_EQ(keys, expected);
 }
 
+TEST_F(KeyPreviewTest, AHeldKeyReachesTheFormOnceWhenItGoesUp) {
+    form->setKeyPreview(true);
+    ui::holdKey(form->Edit, Qt::Key_F1, 25);
+    ui::holdKey(form, Qt::Key_F2, 3);
+    const QList<QPair<int, Qt::KeyboardModifiers>> expected = {{Qt::Key_F1, Qt::NoModifier},
+                                                               {Qt::Key_F2, Qt::NoModifier}};
+    EXPECT_EQ(form->keysUp, expected);
+}
+
 TEST_F(KeyPreviewTest, WithoutPreviewOnlyKeysOnTheFormItselfReachIt) {
     form->setKeyPreview(false);
     ui::pressKey(form->Edit, Qt::Key_F1);

@@ -1,6 +1,6 @@
 // Starts the demo host under Xvfb, waits for the editor window, leaves it as a person would (Escape,
 // or the close box after typing), and checks that the host returns promptly and that no table file
-// changed.
+// changed. Under a window manager (twm), the editor's frame and its message boxes are measured.
 
 #include "tempdir.h"
 
@@ -9,7 +9,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
+#include <QPoint>
 #include <QProcess>
+#include <QRect>
 #include <QStandardPaths>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -92,13 +94,60 @@ bool clickCloseBox(const QString& display, const QString& window) {
     return sent;
 }
 
+// A window manager holds the root window's substructure redirection; selecting it fails meanwhile.
+bool windowManagerRunning(const QString& display) {
+    static bool refused;
+    Display* x = XOpenDisplay(display.toLatin1().constData());
+    if (!x)
+        return false;
+    refused = false;
+    XErrorHandler previous = XSetErrorHandler([](Display*, XErrorEvent*) {
+        refused = true;
+        return 0;
+    });
+    XSelectInput(x, DefaultRootWindow(x), SubstructureRedirectMask);
+    XSync(x, False);
+    XSetErrorHandler(previous);
+    XCloseDisplay(x);
+    return refused;
+}
+
+// The outer bounds of a top-level window: its window manager's frame (the ancestor that is a child
+// of the root window), border included.
+QRect outerBounds(const QString& display, const QString& window) {
+    Display* x = XOpenDisplay(display.toLatin1().constData());
+    if (!x)
+        return {};
+    Window w = window.toULong();
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    while (XQueryTree(x, w, &root, &parent, &children, &count) && parent != root) {
+        if (children)
+            XFree(children);
+        children = nullptr;
+        w = parent;
+    }
+    if (children)
+        XFree(children);
+    int left = 0, top = 0;
+    unsigned int width = 0, height = 0, border = 0, depth = 0;
+    XGetGeometry(x, w, &root, &left, &top, &width, &height, &border, &depth);
+    XCloseDisplay(x);
+    return QRect(left, top, int(width + 2 * border), int(height + 2 * border));
+}
+
 // The sample tables, an X server and the demo host on the sample job, its editor window found.
 class DemoHost : public ::testing::Test {
 protected:
+    explicit DemoHost(bool windowManager = false) : m_withWindowManager(windowManager) {}
+
     void SetUp() override {
         for (const char* tool : {"Xvfb", "xdotool"})
             if (QStandardPaths::findExecutable(tool).isEmpty())
                 GTEST_SKIP() << tool << " is not installed (scripts/install-deps.sh installs it)";
+        if (m_withWindowManager && QStandardPaths::findExecutable("twm").isEmpty())
+            GTEST_SKIP() << "twm is not installed (scripts/install-deps.sh installs it)";
 
         m_data = m_dir.file("data");
         QProcess tables;
@@ -114,6 +163,8 @@ protected:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("DISPLAY", m_x->display());
         env.remove("QT_QPA_PLATFORM");
+        if (m_withWindowManager)
+            startWindowManager(env);
         m_host.setProcessEnvironment(env);
         m_host.setProcessChannelMode(QProcess::ForwardedChannels);
         m_host.start(binDir() + "/mirvan-host", {"--demo", m_dir.path(), "Payroll Clerk", "Accounts", "Head Office"});
@@ -131,10 +182,46 @@ protected:
     }
 
     void TearDown() override {
-        if (m_host.state() != QProcess::NotRunning) {
-            m_host.kill();
-            m_host.waitForFinished(3000);
+        for (QProcess* p : {&m_host, &m_windowManager}) {
+            if (p->state() != QProcess::NotRunning) {
+                p->kill();
+                p->waitForFinished(3000);
+            }
         }
+    }
+
+    // twm places windows where they ask to be; Xvfb has only its built-in "fixed" font.
+    void startWindowManager(const QProcessEnvironment& env) {
+        QFile rc(m_dir.file("twmrc"));
+        ASSERT_TRUE(rc.open(QIODevice::WriteOnly));
+        rc.write("RandomPlacement\nDecorateTransients\nUsePPosition \"on\"\nTitleFont \"fixed\"\nResizeFont \"fixed\"\n"
+                 "MenuFont \"fixed\"\nIconFont \"fixed\"\nIconManagerFont \"fixed\"\n");
+        rc.close();
+        m_windowManager.setProcessEnvironment(env);
+        m_windowManager.setStandardOutputFile(QProcess::nullDevice());
+        m_windowManager.setStandardErrorFile(QProcess::nullDevice());
+        m_windowManager.start("twm", {"-f", rc.fileName()});
+        ASSERT_TRUE(m_windowManager.waitForStarted(5000));
+        QElapsedTimer t;
+        t.start();
+        while (!windowManagerRunning(m_x->display()) && t.elapsed() < 10000)
+            QThread::msleep(100);
+        ASSERT_TRUE(windowManagerRunning(m_x->display())) << "twm did not start";
+    }
+
+    // The window's outer bounds once they stop changing (the frame comes some time after the map).
+    QRect settledBounds(const QString& window) const {
+        QRect last = outerBounds(m_x->display(), window);
+        QElapsedTimer t;
+        t.start();
+        int steady = 0;
+        while (steady < 5 && t.elapsed() < 10000) {
+            QThread::msleep(100);
+            const QRect now = outerBounds(m_x->display(), window);
+            steady = now == last ? steady + 1 : 0;
+            last = now;
+        }
+        return last;
     }
 
     QString xdo(const QStringList& args) const { return xdotool(m_x->display(), args); }
@@ -151,9 +238,16 @@ protected:
     testsupport::TempDir m_dir;
     QString m_data;
     QMap<QString, QByteArray> m_before;
+    const bool m_withWindowManager;
     std::unique_ptr<Xvfb> m_x;
+    QProcess m_windowManager;
     QProcess m_host;
     QString m_window;
+};
+
+class FramedDemoHost : public DemoHost {
+protected:
+    FramedDemoHost() : DemoHost(true) {}
 };
 
 } // namespace
@@ -171,4 +265,29 @@ TEST_F(DemoHost, CloseBoxAfterTypingStoresNothing) {
     QThread::msleep(300);
     ASSERT_TRUE(clickCloseBox(m_x->display(), m_window));
     expectReturnedWithTablesUnchanged("the close box");
+}
+
+TEST_F(FramedDemoHost, EditorFrameHasTheWindowsPlaceAndSizeAndBoxesAreCentredOnIt) {
+    const QRect editor = settledBounds(m_window);
+    EXPECT_EQ(QStringLiteral("%1,%2 %3x%4").arg(editor.x()).arg(editor.y()).arg(editor.width()).arg(editor.height()),
+              "73,38 706x506");
+    // OK asks its question in a box over the editor.
+    xdo({"key", "Return"});
+    QString box;
+    QElapsedTimer t;
+    t.start();
+    while (box.isEmpty() && t.elapsed() < 10000) {
+        box = xdo({"search", "--onlyvisible", "--name", "^Confirm$"}).section('\n', 0, 0);
+        if (box.isEmpty())
+            QThread::msleep(200);
+    }
+    ASSERT_FALSE(box.isEmpty()) << "the question did not appear";
+    const QPoint offset = settledBounds(box).center() - editor.center();
+    EXPECT_LE(offset.manhattanLength(), 4) << "box centre off by " << offset.x() << ", " << offset.y();
+    xdo({"windowfocus", "--sync", box});
+    xdo({"key", "Escape"}); // No: the editor stays
+    QThread::msleep(300);
+    xdo({"windowfocus", "--sync", m_window});
+    xdo({"key", "Escape"});
+    expectReturnedWithTablesUnchanged("Escape");
 }

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QUrl>
 
 namespace ui {
@@ -48,6 +49,37 @@ QMessageBox::Icon toStandard(Icon icon) {
     }
     return QMessageBox::NoIcon;
 }
+
+// A message box centred on the window that owns it, frames included (Qt's own placement centres
+// it on the window's client area). It is taken to get the same frame as its owner, which is all
+// that can be known before it is mapped, and it stays on the owner's screen.
+class CentredMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+        if (!owner)
+            return;
+        const QRect over = owner->frameGeometry();
+        const QSize outer = size() + (over.size() - owner->size());
+        QPoint place =
+            over.topLeft() + QPoint((over.width() - outer.width()) / 2, (over.height() - outer.height()) / 2);
+        if (const QScreen* screen = owner->screen()) {
+            const QRect area = screen->availableGeometry();
+            place.setX(qBound(area.left(), place.x(), qMax(area.left(), area.right() + 1 - outer.width())));
+            place.setY(qBound(area.top(), place.y(), qMax(area.top(), area.bottom() + 1 - outer.height())));
+        }
+        // The box's native window exists by now, so move takes the place of the frame as far as the
+        // box knows its own frame (on X11 not before it is mapped): the client area goes to the
+        // frame's place plus the owner's left and top frame edges.
+        const QPoint ownerEdges = owner->geometry().topLeft() - over.topLeft();
+        const QPoint knownEdges = geometry().topLeft() - frameGeometry().topLeft();
+        move(place + ownerEdges - knownEdges);
+    }
+};
 
 } // namespace
 
@@ -195,22 +227,29 @@ bool Application::helpContext(int context) {
 Button Application::showMessageBox(const ShownBox& box) {
     if (m_script)
         return m_script->messageBox(box);
-    QMessageBox dialog(toStandard(box.icon), box.title, box.text);
+    // Owned by the active window, so that it is centred on that window (and goes with it, should
+    // the window be freed while the box is open).
+    QPointer<QMessageBox> dialog = new CentredMessageBox(toStandard(box.icon), box.title, box.text,
+                                                         QMessageBox::NoButton, QApplication::activeWindow());
     QList<QPair<QAbstractButton*, Button>> buttons;
     for (Button b : box.buttons)
-        buttons.append({dialog.addButton(toStandard(b)), b});
+        buttons.append({dialog->addButton(toStandard(b)), b});
     if (!buttons.isEmpty()) {
-        dialog.setDefaultButton(static_cast<QPushButton*>(buttons.first().first));
+        dialog->setDefaultButton(static_cast<QPushButton*>(buttons.first().first));
         const Button escape = escapeButton(box.buttons);
         for (const auto& [qb, b] : buttons)
             if (b == escape)
-                dialog.setEscapeButton(qb);
+                dialog->setEscapeButton(qb);
     }
-    dialog.exec();
-    for (const auto& [qb, b] : buttons)
-        if (dialog.clickedButton() == qb)
-            return b;
-    return escapeButton(box.buttons);
+    dialog->exec();
+    Button pressed = escapeButton(box.buttons);
+    if (dialog) {
+        for (const auto& [qb, b] : buttons)
+            if (dialog->clickedButton() == qb)
+                pressed = b;
+        delete dialog;
+    }
+    return pressed;
 }
 
 } // namespace ui

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -286,6 +287,27 @@ protected:
     testsupport::TempDir m_dir;
     QByteArray m_saved;
 };
+
+TEST(MessageBoxTest, RealMessageBoxIsCentredOnTheActiveWindow) {
+    ASSERT_EQ(ui::Application::instance().userScript(), nullptr);
+    ui::Form form;
+    form.setBounds(60, 40, 400, 300); // well away from the middle of the screen
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QPoint boxCentre;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        boxCentre = box->frameGeometry().center();
+        box->close();
+    });
+    ui::showMessage("Cannot open the help file Operations.hlp.");
+    const QPoint formCentre = form.frameGeometry().center();
+    EXPECT_LE((boxCentre - formCentre).manhattanLength(), 2)
+        << "box centre " << boxCentre.x() << "," << boxCentre.y() << " form centre " << formCentre.x() << ","
+        << formCentre.y();
+}
 
 TEST_F(HelpTest, RequestsNeedAHelpFileWhichStaysSet) {
     addHelpFile();

@@ -14,6 +14,7 @@
 #include <QRect>
 #include <QStandardPaths>
 #include <QThread>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 // Last: Xlib defines macros (None, Bool, Status) that other headers would trip over.
@@ -209,19 +210,30 @@ protected:
         ASSERT_TRUE(windowManagerRunning(m_x->display())) << "twm did not start";
     }
 
-    // The window's outer bounds once they stop changing (the frame comes some time after the map).
-    QRect settledBounds(const QString& window) const {
-        QRect last = outerBounds(m_x->display(), window);
+    // The window's outer bounds once they are as expected, or as they are after 10 seconds (the
+    // frame comes some time after the map, and the window is fitted to it after that).
+    QRect boundsOnce(const QString& window, const std::function<bool(const QRect&)>& expected) const {
+        QRect now = outerBounds(m_x->display(), window);
         QElapsedTimer t;
         t.start();
-        int steady = 0;
-        while (steady < 5 && t.elapsed() < 10000) {
+        while (!expected(now) && t.elapsed() < 10000) {
             QThread::msleep(100);
-            const QRect now = outerBounds(m_x->display(), window);
-            steady = now == last ? steady + 1 : 0;
-            last = now;
+            now = outerBounds(m_x->display(), window);
         }
-        return last;
+        return now;
+    }
+
+    // The first visible window with this title, waited for up to 10 seconds; empty once it is gone.
+    QString findWindow(const QString& title, bool gone = false) const {
+        QString window;
+        QElapsedTimer t;
+        t.start();
+        do {
+            window = xdo({"search", "--onlyvisible", "--name", "^" + title + "$"}).section('\n', 0, 0);
+            if (window.isEmpty() != gone)
+                QThread::msleep(100);
+        } while (window.isEmpty() != gone && t.elapsed() < 10000);
+        return window;
     }
 
     QString xdo(const QStringList& args) const { return xdotool(m_x->display(), args); }
@@ -268,25 +280,21 @@ TEST_F(DemoHost, CloseBoxAfterTypingStoresNothing) {
 }
 
 TEST_F(FramedDemoHost, EditorFrameHasTheWindowsPlaceAndSizeAndBoxesAreCentredOnIt) {
-    const QRect editor = settledBounds(m_window);
+    const QRect place(73, 38, 706, 506);
+    const QRect editor = boundsOnce(m_window, [&](const QRect& r) { return r == place; });
     EXPECT_EQ(QStringLiteral("%1,%2 %3x%4").arg(editor.x()).arg(editor.y()).arg(editor.width()).arg(editor.height()),
               "73,38 706x506");
     // OK asks its question in a box over the editor.
     xdo({"key", "Return"});
-    QString box;
-    QElapsedTimer t;
-    t.start();
-    while (box.isEmpty() && t.elapsed() < 10000) {
-        box = xdo({"search", "--onlyvisible", "--name", "^Confirm$"}).section('\n', 0, 0);
-        if (box.isEmpty())
-            QThread::msleep(200);
-    }
+    const QString box = findWindow("Confirm");
     ASSERT_FALSE(box.isEmpty()) << "the question did not appear";
-    const QPoint offset = settledBounds(box).center() - editor.center();
-    EXPECT_LE(offset.manhattanLength(), 4) << "box centre off by " << offset.x() << ", " << offset.y();
+    const auto offset = [&](const QRect& r) { return (r.center() - editor.center()).manhattanLength(); };
+    const QRect shown = boundsOnce(box, [&](const QRect& r) { return offset(r) <= 4; });
+    EXPECT_LE(offset(shown), 4) << "box centre off by " << shown.center().x() - editor.center().x() << ", "
+                                << shown.center().y() - editor.center().y();
     xdo({"windowfocus", "--sync", box});
     xdo({"key", "Escape"}); // No: the editor stays
-    QThread::msleep(300);
+    ASSERT_TRUE(findWindow("Confirm", true).isEmpty()) << "the question did not close";
     xdo({"windowfocus", "--sync", m_window});
     xdo({"key", "Escape"});
     expectReturnedWithTablesUnchanged("Escape");

@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QPoint>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRect>
 #include <QStandardPaths>
 #include <QThread>
@@ -36,24 +37,13 @@ QMap<QString, QByteArray> hashFiles(const QString& dir) {
     return hashes;
 }
 
-// An X server of our own for the test's lifetime.
+// An X server of our own for the test's lifetime, on a display number picked at random: other X
+// servers on a shared machine start from the low numbers.
 class Xvfb {
 public:
     Xvfb() {
-        m_process.setProgram("Xvfb");
-        m_process.setArguments({"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-        m_process.start();
-        if (!m_process.waitForStarted(5000))
-            return;
-        QElapsedTimer t;
-        t.start();
-        QByteArray out;
-        while (!out.contains('\n') && t.elapsed() < 10000) {
-            m_process.waitForReadyRead(200);
-            out += m_process.readAllStandardOutput();
-        }
-        if (out.contains('\n'))
-            m_display = ":" + QString::fromLatin1(out.trimmed());
+        for (int attempt = 0; attempt < 5 && m_display.isEmpty(); ++attempt)
+            start(QRandomGenerator::global()->bounded(100, 30000));
     }
     ~Xvfb() {
         m_process.terminate();
@@ -64,6 +54,27 @@ public:
     const QString& display() const { return m_display; }
 
 private:
+    void start(int number) {
+        m_process.setProgram("Xvfb");
+        m_process.setArguments(
+            {":" + QString::number(number), "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+        m_process.setStandardErrorFile(QProcess::nullDevice());
+        m_process.start();
+        if (!m_process.waitForStarted(5000))
+            return;
+        QElapsedTimer t;
+        t.start();
+        QByteArray out;
+        while (!out.contains('\n') && t.elapsed() < 10000 && m_process.state() == QProcess::Running) {
+            m_process.waitForReadyRead(200);
+            out += m_process.readAllStandardOutput();
+        }
+        if (out.contains('\n'))
+            m_display = ":" + QString::fromLatin1(out.trimmed());
+        else
+            m_process.waitForFinished(3000); // that display is taken: try another
+    }
+
     QProcess m_process;
     QString m_display;
 };
@@ -95,22 +106,17 @@ bool clickCloseBox(const QString& display, const QString& window) {
     return sent;
 }
 
-// A window manager holds the root window's substructure redirection; selecting it fails meanwhile.
+// A window manager selects the root window's substructure redirection (looked at, not tried: trying
+// would take it while the window manager starts).
 bool windowManagerRunning(const QString& display) {
-    static bool refused;
     Display* x = XOpenDisplay(display.toLatin1().constData());
     if (!x)
         return false;
-    refused = false;
-    XErrorHandler previous = XSetErrorHandler([](Display*, XErrorEvent*) {
-        refused = true;
-        return 0;
-    });
-    XSelectInput(x, DefaultRootWindow(x), SubstructureRedirectMask);
-    XSync(x, False);
-    XSetErrorHandler(previous);
+    XWindowAttributes root{};
+    const bool selected =
+        XGetWindowAttributes(x, DefaultRootWindow(x), &root) && (root.all_event_masks & SubstructureRedirectMask);
     XCloseDisplay(x);
-    return refused;
+    return selected;
 }
 
 // The outer bounds of a top-level window: its window manager's frame (the ancestor that is a child
@@ -207,7 +213,9 @@ protected:
         t.start();
         while (!windowManagerRunning(m_x->display()) && t.elapsed() < 10000)
             QThread::msleep(100);
-        ASSERT_TRUE(windowManagerRunning(m_x->display())) << "twm did not start";
+        ASSERT_TRUE(windowManagerRunning(m_x->display()))
+            << "twm did not start: " << (m_windowManager.state() == QProcess::Running ? "running" : "ended") << " exit "
+            << m_windowManager.exitCode() << " on " << m_x->display().toStdString();
     }
 
     // The window's outer bounds once they are as expected, or as they are after 10 seconds (the

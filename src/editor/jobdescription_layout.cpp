@@ -308,6 +308,10 @@ void TJobDescription::buildPersonSpecPage(ui::LayoutBuilder& b, QWidget* page) {
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
     setTabSequence({boxes.begin(), boxes.end()});
+
+    // The row labels end at x = 124 whatever the font's widths: right-aligned in their places.
+    for (ui::Label* label : {Label21, Label22, Label30, Label32, Label33, Label34, Label35})
+        label->alignText(Qt::AlignRight);
 }
 
 void TJobDescription::buildDocumentPage(ui::LayoutBuilder& b, QWidget* page, const QString& toolBar, const QString& ruler,

@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QSet>
 #include <QTest>
@@ -189,6 +190,27 @@ TEST_F(LayoutTest, PlacesAndCaptions) {
         if (c.caption) {
             EXPECT_EQ(captionOf(control), QString(c.caption));
         }
+    }
+}
+
+// The person-specification page's row labels, right-aligned in their places, end at x = 124 (as
+// drawn: the last column of ink, which may stop a pixel or two short of the glyph's advance).
+TEST_F(LayoutTest, PersonSpecificationRowLabelsEndAt124) {
+    for (const char* name : {"Label21", "Label22", "Label30", "Label32", "Label33", "Label34", "Label35"}) {
+        SCOPED_TRACE(name);
+        auto* label = qobject_cast<QLabel*>(ui::requireControl(*editor, name));
+        if (!label)
+            continue;
+        EXPECT_EQ(label->geometry().right() + 1, 124);
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << "text cut off";
+        const QImage image = label->grab().toImage();
+        const QRgb background = image.pixel(0, 0);
+        int inkEnd = 0; // one past the last column with ink
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if (image.pixel(x, y) != background)
+                    inkEnd = x + 1;
+        EXPECT_GE(label->x() + inkEnd, 122);
     }
 }
 

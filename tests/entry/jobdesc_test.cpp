@@ -321,18 +321,33 @@ TEST_F(JobDescTest, CloseBoxAfterTypingStoresNothing) {
 }
 
 TEST_F(JobDescTest, F1WithAnyModifiersShowsHelpContext99) {
+    session.writeSettings("Operations.hlp", "");
     user.onModal("TJobDescription", [&](ui::Form& form) {
         TJobDescription& editor = editorOf(form);
         ui::pressKey(editor.JobTitle, Qt::Key_F1);
         ui::pressKey(editor.JobTitle, Qt::Key_F1, Qt::ShiftModifier);
         ui::pressKey(editor.Tab1, Qt::Key_F1, Qt::ControlModifier | Qt::AltModifier);
         ui::pressKey(editor.JobTitle, Qt::Key_F2);
+        ui::holdKey(editor.Weeklyhours, Qt::Key_F1, 25); // one request when it goes up
         ui::click(editor, "Cancel1");
     });
     session.callJobDesc("Clerk", "Accounts", "South");
     const ui::HelpRequest context99{"Operations.hlp", 99};
-    EXPECT_EQ(user.helpRequests(), (QList<ui::HelpRequest>{context99, context99, context99}));
+    EXPECT_EQ(user.helpRequests(), (QList<ui::HelpRequest>{context99, context99, context99, context99}));
+    EXPECT_EQ(user.shown(), ui::Shown());
     EXPECT_EQ(ui::Application::instance().helpFile(), "Operations.hlp");
+}
+
+TEST_F(JobDescTest, F1WithoutTheHelpFileSaysSo) {
+    user.answer("Cannot open the help file Operations.hlp.", ui::Button::OK);
+    user.onModal("TJobDescription", [&](ui::Form& form) {
+        ui::pressKey(editorOf(form).JobTitle, Qt::Key_F1);
+        ui::click(form, "Cancel1");
+    });
+    session.callJobDesc("Clerk", "Accounts", "South");
+    EXPECT_EQ(user.helpRequests(), (QList<ui::HelpRequest>{{"Operations.hlp", 99}}));
+    EXPECT_EQ(user.shown().size(), 1);
+    EXPECT_EQ(user.shown().value(0).icon, ui::Icon::Warning);
 }
 
 // A later table that cannot be opened: one error box, then the editor on its stored last page,

@@ -1,15 +1,19 @@
 // Starts the demo host under Xvfb, waits for the editor window, leaves it as a person would (Escape,
 // or the close box after typing), and checks that the host returns promptly and that no table file
-// changed.
+// changed. Under a window manager (twm), the editor's frame and its message boxes are measured.
 
 #include "demohost.h"
 #include "tempdir.h"
 
 #include <QElapsedTimer>
 #include <QMap>
+#include <QPoint>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QRect>
 #include <QStandardPaths>
 #include <QThread>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 // Last: Xlib defines macros (None, Bool, Status) that other headers would trip over.
@@ -22,24 +26,13 @@ const QString kCaption = QStringLiteral("Job Description/Person Specification");
 using hosttest::binDir;
 using hosttest::fileDigests;
 
-// An X server of our own for the test's lifetime.
+// An X server of our own for the test's lifetime, on a display number picked at random: other X
+// servers on a shared machine start from the low numbers.
 class Xvfb {
 public:
     Xvfb() {
-        m_process.setProgram("Xvfb");
-        m_process.setArguments({"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-        m_process.start();
-        if (!m_process.waitForStarted(5000))
-            return;
-        QElapsedTimer t;
-        t.start();
-        QByteArray out;
-        while (!out.contains('\n') && t.elapsed() < 10000) {
-            m_process.waitForReadyRead(200);
-            out += m_process.readAllStandardOutput();
-        }
-        if (out.contains('\n'))
-            m_display = ":" + QString::fromLatin1(out.trimmed());
+        for (int attempt = 0; attempt < 5 && m_display.isEmpty(); ++attempt)
+            start(QRandomGenerator::global()->bounded(100, 30000));
     }
     ~Xvfb() {
         m_process.terminate();
@@ -50,6 +43,27 @@ public:
     const QString& display() const { return m_display; }
 
 private:
+    void start(int number) {
+        m_process.setProgram("Xvfb");
+        m_process.setArguments(
+            {":" + QString::number(number), "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+        m_process.setStandardErrorFile(QProcess::nullDevice());
+        m_process.start();
+        if (!m_process.waitForStarted(5000))
+            return;
+        QElapsedTimer t;
+        t.start();
+        QByteArray out;
+        while (!out.contains('\n') && t.elapsed() < 10000 && m_process.state() == QProcess::Running) {
+            m_process.waitForReadyRead(200);
+            out += m_process.readAllStandardOutput();
+        }
+        if (out.contains('\n'))
+            m_display = ":" + QString::fromLatin1(out.trimmed());
+        else
+            m_process.waitForFinished(3000); // that display is taken: try another
+    }
+
     QProcess m_process;
     QString m_display;
 };
@@ -81,13 +95,55 @@ bool clickCloseBox(const QString& display, const QString& window) {
     return sent;
 }
 
+// A window manager selects the root window's substructure redirection (looked at, not tried: trying
+// would take it while the window manager starts).
+bool windowManagerRunning(const QString& display) {
+    Display* x = XOpenDisplay(display.toLatin1().constData());
+    if (!x)
+        return false;
+    XWindowAttributes root{};
+    const bool selected =
+        XGetWindowAttributes(x, DefaultRootWindow(x), &root) && (root.all_event_masks & SubstructureRedirectMask);
+    XCloseDisplay(x);
+    return selected;
+}
+
+// The outer bounds of a top-level window: its window manager's frame (the ancestor that is a child
+// of the root window), border included.
+QRect outerBounds(const QString& display, const QString& window) {
+    Display* x = XOpenDisplay(display.toLatin1().constData());
+    if (!x)
+        return {};
+    Window w = window.toULong();
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    while (XQueryTree(x, w, &root, &parent, &children, &count) && parent != root) {
+        if (children)
+            XFree(children);
+        children = nullptr;
+        w = parent;
+    }
+    if (children)
+        XFree(children);
+    int left = 0, top = 0;
+    unsigned int width = 0, height = 0, border = 0, depth = 0;
+    XGetGeometry(x, w, &root, &left, &top, &width, &height, &border, &depth);
+    XCloseDisplay(x);
+    return QRect(left, top, int(width + 2 * border), int(height + 2 * border));
+}
+
 // The sample tables, an X server and the demo host on the sample job, its editor window found.
 class DemoHost : public ::testing::Test {
 protected:
+    explicit DemoHost(bool windowManager = false) : m_withWindowManager(windowManager) {}
+
     void SetUp() override {
         for (const char* tool : {"Xvfb", "xdotool"})
             if (QStandardPaths::findExecutable(tool).isEmpty())
                 GTEST_SKIP() << tool << " is not installed (scripts/install-deps.sh installs it)";
+        if (m_withWindowManager && QStandardPaths::findExecutable("twm").isEmpty())
+            GTEST_SKIP() << "twm is not installed (scripts/install-deps.sh installs it)";
 
         m_data = m_dir.file("data");
         ASSERT_NO_FATAL_FAILURE(hosttest::createSampleTables(m_data));
@@ -100,6 +156,8 @@ protected:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("DISPLAY", m_x->display());
         env.remove("QT_QPA_PLATFORM");
+        if (m_withWindowManager)
+            startWindowManager(env);
         m_host.setProcessEnvironment(env);
         m_host.setProcessChannelMode(QProcess::ForwardedChannels);
         m_host.start(binDir() + "/mirvan-host", {"--demo", m_dir.path(), "Payroll Clerk", "Accounts", "Head Office"});
@@ -117,10 +175,59 @@ protected:
     }
 
     void TearDown() override {
-        if (m_host.state() != QProcess::NotRunning) {
-            m_host.kill();
-            m_host.waitForFinished(3000);
+        for (QProcess* p : {&m_host, &m_windowManager}) {
+            if (p->state() != QProcess::NotRunning) {
+                p->kill();
+                p->waitForFinished(3000);
+            }
         }
+    }
+
+    // twm places windows where they ask to be; Xvfb has only its built-in "fixed" font.
+    void startWindowManager(const QProcessEnvironment& env) {
+        QFile rc(m_dir.file("twmrc"));
+        ASSERT_TRUE(rc.open(QIODevice::WriteOnly));
+        rc.write("RandomPlacement\nDecorateTransients\nUsePPosition \"on\"\nTitleFont \"fixed\"\nResizeFont \"fixed\"\n"
+                 "MenuFont \"fixed\"\nIconFont \"fixed\"\nIconManagerFont \"fixed\"\n");
+        rc.close();
+        m_windowManager.setProcessEnvironment(env);
+        m_windowManager.setStandardOutputFile(QProcess::nullDevice());
+        m_windowManager.setStandardErrorFile(QProcess::nullDevice());
+        m_windowManager.start("twm", {"-f", rc.fileName()});
+        ASSERT_TRUE(m_windowManager.waitForStarted(5000));
+        QElapsedTimer t;
+        t.start();
+        while (!windowManagerRunning(m_x->display()) && t.elapsed() < 10000)
+            QThread::msleep(100);
+        ASSERT_TRUE(windowManagerRunning(m_x->display()))
+            << "twm did not start: " << (m_windowManager.state() == QProcess::Running ? "running" : "ended") << " exit "
+            << m_windowManager.exitCode() << " on " << m_x->display().toStdString();
+    }
+
+    // The window's outer bounds once they are as expected, or as they are after 10 seconds (the
+    // frame comes some time after the map, and the window is fitted to it after that).
+    QRect boundsOnce(const QString& window, const std::function<bool(const QRect&)>& expected) const {
+        QRect now = outerBounds(m_x->display(), window);
+        QElapsedTimer t;
+        t.start();
+        while (!expected(now) && t.elapsed() < 10000) {
+            QThread::msleep(100);
+            now = outerBounds(m_x->display(), window);
+        }
+        return now;
+    }
+
+    // The first visible window with this title, waited for up to 10 seconds; empty once it is gone.
+    QString findWindow(const QString& title, bool gone = false) const {
+        QString window;
+        QElapsedTimer t;
+        t.start();
+        do {
+            window = xdo({"search", "--onlyvisible", "--name", "^" + title + "$"}).section('\n', 0, 0);
+            if (window.isEmpty() != gone)
+                QThread::msleep(100);
+        } while (window.isEmpty() != gone && t.elapsed() < 10000);
+        return window;
     }
 
     QString xdo(const QStringList& args) const { return xdotool(m_x->display(), args); }
@@ -137,9 +244,16 @@ protected:
     testsupport::TempDir m_dir;
     QString m_data;
     QMap<QString, QByteArray> m_before;
+    const bool m_withWindowManager;
     std::unique_ptr<Xvfb> m_x;
+    QProcess m_windowManager;
     QProcess m_host;
     QString m_window;
+};
+
+class FramedDemoHost : public DemoHost {
+protected:
+    FramedDemoHost() : DemoHost(true) {}
 };
 
 } // namespace
@@ -157,4 +271,25 @@ TEST_F(DemoHost, CloseBoxAfterTypingStoresNothing) {
     QThread::msleep(300);
     ASSERT_TRUE(clickCloseBox(m_x->display(), m_window));
     expectReturnedWithTablesUnchanged("the close box");
+}
+
+TEST_F(FramedDemoHost, EditorFrameHasTheWindowsPlaceAndSizeAndBoxesAreCentredOnIt) {
+    const QRect place(73, 38, 706, 506);
+    const QRect editor = boundsOnce(m_window, [&](const QRect& r) { return r == place; });
+    EXPECT_EQ(QStringLiteral("%1,%2 %3x%4").arg(editor.x()).arg(editor.y()).arg(editor.width()).arg(editor.height()),
+              "73,38 706x506");
+    // OK asks its question in a box over the editor.
+    xdo({"key", "Return"});
+    const QString box = findWindow("Confirm");
+    ASSERT_FALSE(box.isEmpty()) << "the question did not appear";
+    const auto offset = [&](const QRect& r) { return (r.center() - editor.center()).manhattanLength(); };
+    const QRect shown = boundsOnce(box, [&](const QRect& r) { return offset(r) <= 4; });
+    EXPECT_LE(offset(shown), 4) << "box centre off by " << shown.center().x() - editor.center().x() << ", "
+                                << shown.center().y() - editor.center().y();
+    xdo({"windowfocus", "--sync", box});
+    xdo({"key", "Escape"}); // No: the editor stays
+    ASSERT_TRUE(findWindow("Confirm", true).isEmpty()) << "the question did not close";
+    xdo({"windowfocus", "--sync", m_window});
+    xdo({"key", "Escape"});
+    expectReturnedWithTablesUnchanged("Escape");
 }

@@ -4,6 +4,9 @@
 #include "platform/ui/tabbednotebook.h"
 #include "platform/ui/tabstrip.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTest>
 
@@ -81,6 +84,22 @@ void typeInto(QWidget& root, const QString& name, const QString& text) {
 
 void pressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(widget, key, modifiers);
+}
+
+void holdKey(QWidget* widget, Qt::Key key, int repeats) {
+    QPointer<QWidget> target(widget);
+    const auto send = [&](QEvent::Type type, bool autoRepeat) {
+        if (!target)
+            return;
+        QKeyEvent event(type, key, Qt::NoModifier, QString(), autoRepeat);
+        QCoreApplication::sendEvent(target, &event);
+    };
+    send(QEvent::KeyPress, false);
+    for (int i = 0; i < repeats; ++i) {
+        send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, true);
+    }
+    send(QEvent::KeyRelease, false);
 }
 
 ScriptedUser::FailureHandler failTest() {

@@ -36,6 +36,9 @@ void clickItem(QWidget& root, const QString& radioGroup, int index);
 void typeInto(QWidget& root, const QString& name, const QString& text);
 // Presses and releases a key on a widget (the key goes to that widget, as to the focused one).
 void pressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Holds a key down on a widget until it has repeated the given number of times, then releases it:
+// each repeat is a release and a press marked auto-repeat, as the window system sends them.
+void holdKey(QWidget* widget, Qt::Key key, int repeats);
 
 // A failure handler for ScriptedUser that fails the running test.
 ScriptedUser::FailureHandler failTest();

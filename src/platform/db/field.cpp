@@ -112,9 +112,13 @@ QDate Field::asDate() const {
     return {};
 }
 
+QString Field::editText() const { return storedvalue::editText(m_def.type, m_table.value(m_index)); }
+
 QString Field::displayText() const { return storedvalue::displayText(m_def.type, m_table.value(m_index)); }
 
 void Field::setAsString(const QString& value) { write(storedvalue::fromText(m_def, m_min, m_max, value)); }
+
+void Field::setEditText(const QString& value) { write(storedvalue::fromEditText(m_def, m_min, m_max, value)); }
 
 void Field::setAsInteger(int value) {
     switch (m_def.type) {

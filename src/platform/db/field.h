@@ -52,12 +52,18 @@ public:
     int asInteger() const;
     double asFloat() const;
     QDate asDate() const;
-    // What a display control shows: as asString, but currency in the user's currency format.
+    // What an edit control shows: as asString, but a float or currency in the user's number format
+    // (the locale's decimal separator, no group separators); setEditText reads that format back.
+    QString editText() const;
+    // What a display control shows: as editText, but currency in the user's currency format.
     QString displayText() const;
 
     // Text is cut to size characters (never splitting one); for a number field it is read as a
     // number (EConvertError when it is not one) and range-checked; the empty text clears the field.
     void setAsString(const QString& value);
+    // As setAsString, but a float or currency is read in the user's number format, as editText
+    // shows it (EConvertError for any other text, a group separator included).
+    void setEditText(const QString& value);
     void setAsInteger(int value);
     void setAsFloat(double value);
     void setAsDate(const QDate& value);

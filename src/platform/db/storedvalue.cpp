@@ -20,6 +20,20 @@ QString formatFloat(double v) { return QString::number(v, 'g', QLocale::Floating
         QString::asprintf(msg::kRange, value, def.name.toUtf8().constData(), double(min), double(max)));
 }
 
+[[noreturn]] void floatError(const QString& text) {
+    throw sys::EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+}
+
+// The user's number format as edit controls show and read it: no group separators either way, so
+// that a text reads back as the number it shows and "38.500" is never 38500 under a decimal comma.
+QLocale userNumbers() {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    return locale;
+}
+
+bool isDecimal(FieldType type) { return type == FieldType::Float || type == FieldType::Currency; }
+
 double parseFloat(const QString& text) {
     const QString t = text.trimmed();
     bool ok = false;
@@ -27,7 +41,7 @@ double parseFloat(const QString& text) {
     if (!ok)
         v = QLocale().toDouble(t, &ok);
     if (!ok || !std::isfinite(v))
-        throw sys::EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        floatError(text);
     return v;
 }
 
@@ -167,7 +181,23 @@ QString asString(FieldType type, const QVariant& value) {
 QString displayText(FieldType type, const QVariant& value) {
     if (type == FieldType::Currency && !value.isNull())
         return QLocale().toCurrencyString(value.toDouble());
-    return asString(type, value);
+    return editText(type, value);
+}
+
+QString editText(FieldType type, const QVariant& value) {
+    if (!isDecimal(type) || value.isNull())
+        return asString(type, value);
+    return userNumbers().toString(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+}
+
+QVariant fromEditText(const FieldDef& def, int min, int max, const QString& text) {
+    if (!isDecimal(def.type) || text.isEmpty())
+        return fromText(def, min, max, text);
+    bool ok = false;
+    const double v = userNumbers().toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(v))
+        floatError(text);
+    return v;
 }
 
 } // namespace db::storedvalue

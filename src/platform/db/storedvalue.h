@@ -42,5 +42,10 @@ QVariant fromInteger(const FieldDef& def, int min, int max, double value);
 
 QString asString(FieldType type, const QVariant& value);
 QString displayText(FieldType type, const QVariant& value);
+// The text an edit control shows and takes back: as asString and fromText, except that a float or
+// currency is written and read in the user's number format (QLocale(): its decimal separator and
+// signs, never a group separator; text with one is refused with sys::EConvertError).
+QString editText(FieldType type, const QVariant& value);
+QVariant fromEditText(const FieldDef& def, int min, int max, const QString& text);
 
 } // namespace db::storedvalue

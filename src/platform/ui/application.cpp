@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QUrl>
 
 namespace ui {
@@ -49,6 +50,37 @@ QMessageBox::Icon toStandard(Icon icon) {
     }
     return QMessageBox::NoIcon;
 }
+
+// A message box centred on the window that owns it, frames included (Qt's own placement centres
+// it on the window's client area). It is taken to get the same frame as its owner, which is all
+// that can be known before it is mapped, and it stays on the owner's screen.
+class CentredMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+        if (!owner)
+            return;
+        const QRect over = owner->frameGeometry();
+        const QSize outer = size() + (over.size() - owner->size());
+        QPoint place =
+            over.topLeft() + QPoint((over.width() - outer.width()) / 2, (over.height() - outer.height()) / 2);
+        if (const QScreen* screen = owner->screen()) {
+            const QRect area = screen->availableGeometry();
+            place.setX(qBound(area.left(), place.x(), qMax(area.left(), area.right() + 1 - outer.width())));
+            place.setY(qBound(area.top(), place.y(), qMax(area.top(), area.bottom() + 1 - outer.height())));
+        }
+        // The box's native window exists by now, so move takes the place of the frame as far as the
+        // box knows its own frame (on X11 not before it is mapped): the client area goes to the
+        // frame's place plus the owner's left and top frame edges.
+        const QPoint ownerEdges = owner->geometry().topLeft() - over.topLeft();
+        const QPoint knownEdges = geometry().topLeft() - frameGeometry().topLeft();
+        move(place + ownerEdges - knownEdges);
+    }
+};
 
 } // namespace
 
@@ -94,9 +126,11 @@ bool Application::eventFilter(QObject* watched, QEvent* event) {
     // First sighting of this key release: the form's handler sees it before the control (with key
     // preview) or as the form's own key. The event is then delivered here in full, propagation to
     // the parents included, so that the form does not see it a second time on its way up.
+    // A held key repeats as release and press pairs marked auto-repeat; only the last release, when
+    // the key goes up, is the form's key release.
     auto* key = static_cast<QKeyEvent*>(event);
     QPointer<QWidget> target(widget);
-    if (widget == form || form->keyPreview())
+    if ((widget == form || form->keyPreview()) && !key->isAutoRepeat())
         form->keyReleased(key->key(), key->modifiers());
     if (target) {
         m_delivering = true;
@@ -186,35 +220,46 @@ QString Application::helpFilePath() const {
 bool Application::helpContext(int context) {
     if (m_helpFile.isEmpty())
         return false;
-    if (m_script) {
-        m_script->helpRequested({m_helpFile, context});
-        return true;
-    }
     const QString path = helpFilePath();
-    if (!path.isEmpty())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    bool shown = false;
+    if (m_script)
+        shown = m_script->helpRequested({m_helpFile, context}) && !path.isEmpty();
+    else if (!path.isEmpty())
+        shown = QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (!shown)
+        showMessageBox({title(),
+                        QStringLiteral("Cannot open the help file %1.").arg(path.isEmpty() ? m_helpFile : path),
+                        {Button::OK},
+                        Icon::Warning});
     return true;
 }
 
 Button Application::showMessageBox(const ShownBox& box) {
     if (m_script)
         return m_script->messageBox(box);
-    QMessageBox dialog(toStandard(box.icon), box.title, box.text);
+    // Owned by the active window, so that it is centred on that window (and goes with it, should
+    // the window be freed while the box is open).
+    QPointer<QMessageBox> dialog = new CentredMessageBox(toStandard(box.icon), box.title, box.text,
+                                                         QMessageBox::NoButton, QApplication::activeWindow());
     QList<QPair<QAbstractButton*, Button>> buttons;
     for (Button b : box.buttons)
-        buttons.append({dialog.addButton(toStandard(b)), b});
+        buttons.append({dialog->addButton(toStandard(b)), b});
     if (!buttons.isEmpty()) {
-        dialog.setDefaultButton(static_cast<QPushButton*>(buttons.first().first));
+        dialog->setDefaultButton(static_cast<QPushButton*>(buttons.first().first));
         const Button escape = escapeButton(box.buttons);
         for (const auto& [qb, b] : buttons)
             if (b == escape)
-                dialog.setEscapeButton(qb);
+                dialog->setEscapeButton(qb);
     }
-    dialog.exec();
-    for (const auto& [qb, b] : buttons)
-        if (dialog.clickedButton() == qb)
-            return b;
-    return escapeButton(box.buttons);
+    dialog->exec();
+    Button pressed = escapeButton(box.buttons);
+    if (dialog) {
+        for (const auto& [qb, b] : buttons)
+            if (dialog->clickedButton() == qb)
+                pressed = b;
+        delete dialog;
+    }
+    return pressed;
 }
 
 } // namespace ui

@@ -54,8 +54,10 @@ public:
     QString helpFile() const { return m_helpFile; }
     void setHelpFile(const QString& name) { m_helpFile = name; }
     // Asks for a help context of the help file. Without a help file set: nothing, false. Else the
-    // request is handed to the scripted user when one is installed; otherwise the help file is
-    // looked for in the settings directory and opened when found. Returns true when a file is set.
+    // help file is looked for in the settings directory and opened with the desktop's viewer (the
+    // scripted user stands in for the viewer when one is installed); when the file is missing or
+    // no viewer opened it, a message box says "Cannot open the help file <name or path>.". Returns
+    // true when a file is set.
     bool helpContext(int context);
     // Where the help file would be found: the settings directory's file, or empty when missing.
     QString helpFilePath() const;

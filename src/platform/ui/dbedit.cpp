@@ -39,9 +39,13 @@ void DBEdit::refresh() {
     const db::Field* f = m_link->field();
     QLineEdit::setReadOnly(m_readOnly || !m_link->canModify());
     applyTextLimit(this, m_link->maxLength(m_maxLength));
-    const QString shown = f ? f->asString() : QString();
-    if (text() != shown)
+    const QString shown = f ? f->editText() : QString();
+    if (text() != shown) {
         setText(shown);
+        // QLineEdit leaves the cursor at the end, which scrolls a narrow box to the end of its text.
+        if (!hasFocus())
+            setCursorPosition(0);
+    }
     m_modified = false;
 }
 
@@ -114,9 +118,13 @@ void DBEdit::writeToField() {
 }
 
 void DBEdit::focusOutEvent(QFocusEvent* event) {
-    if (FieldDataLink::handsOverOnFocusOut(event->reason()))
+    const bool handOver = FieldDataLink::handsOverOnFocusOut(event->reason());
+    if (handOver)
         guarded([this] { writeToField(); });
     QLineEdit::focusOutEvent(event);
+    // A box left for another control shows the start of its text again.
+    if (handOver)
+        setCursorPosition(0);
 }
 
 } // namespace ui

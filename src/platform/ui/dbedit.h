@@ -6,6 +6,8 @@
 // refused when that fails. The pending text is written to the field before every post and move of
 // the table, and when the edit loses the focus. On a text field it takes at most the field's size
 // in characters; on a number field only the characters of a number, refusing others with a beep.
+// Numbers are shown and read in the user's format (db::Field::editText). Without the focus the
+// edit shows the start of its text.
 
 #include "platform/ui/control.h"
 #include "platform/ui/fieldbinding.h"

@@ -27,7 +27,7 @@ void DBLookupCombo::refresh() {
     const db::Field* f = m_link->field();
     lineEdit()->setReadOnly(!m_link->canModify());
     applyTextLimit(lineEdit(), m_link->maxLength());
-    showText(f ? f->asString() : QString());
+    showText(f ? f->editText() : QString());
     m_modified = false;
 }
 

@@ -54,7 +54,7 @@ QString DBMemo::fieldText() const { return toFieldText(toPlainText()); }
 void DBMemo::refresh() {
     const db::Field* f = m_link->field();
     QPlainTextEdit::setReadOnly(m_readOnly || !m_link->canModify());
-    const QString shown = f ? toWidgetText(f->asString()) : QString();
+    const QString shown = f ? toWidgetText(f->editText()) : QString();
     if (toPlainText() != shown) {
         m_refreshing = true;
         setPlainText(shown);

@@ -91,7 +91,7 @@ bool FieldDataLink::write(const QString& text) const {
     db::Field* f = field();
     if (!f || !editing())
         return false;
-    f->setAsString(text);
+    f->setEditText(text);
     return true;
 }
 

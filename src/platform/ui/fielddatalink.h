@@ -52,8 +52,9 @@ public:
     // the edit failed (that failure is shown in the standard error box).
     bool edit();
 
-    // Writes text into the field when the field exists and the table is in edit or insert state;
-    // false, writing nothing, otherwise. A refusal of the field (a conversion error) is thrown.
+    // Writes text, as the field's editText shows it, into the field when the field exists and the
+    // table is in edit or insert state; false, writing nothing, otherwise. A refusal of the field
+    // (a conversion error) is thrown.
     bool write(const QString& text) const;
     // The length limit of a line edit showing the field: a text field's size; else otherLimit when
     // it is positive; else none (QLineEdit's own maximum).

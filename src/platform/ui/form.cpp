@@ -35,8 +35,35 @@ QString Form::className() const {
 }
 
 void Form::setBounds(int left, int top, int width, int height) {
+    // A window's position is its frame's; its size is the client area's.
     move(left, top);
     resize(width, height);
+    m_outerSize = QSize(width, height);
+    m_outerFitted = false;
+    fitOuterSize();
+}
+
+void Form::fitOuterSize() {
+    if (m_outerFitted || m_outerSize.isEmpty() || !isVisible() || (windowState() & ~Qt::WindowActive))
+        return;
+    const QSize frame = frameGeometry().size() - size();
+    if (frame.isNull())
+        return; // no frame yet; the window manager's frame shows up as a move or a resize
+    m_outerFitted = true;
+    if (m_borderStyle == BorderStyle::Dialog)
+        setFixedSize(m_outerSize - frame);
+    else
+        resize(m_outerSize - frame);
+}
+
+void Form::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    fitOuterSize();
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitOuterSize();
 }
 
 void Form::setTypeface(const QString& family, int pixelHeight, int style) {
@@ -143,6 +170,7 @@ void Form::showEvent(QShowEvent* event) {
             setFixedSize(size());
     }
     QWidget::showEvent(event);
+    fitOuterSize();
 }
 
 } // namespace ui

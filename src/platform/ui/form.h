@@ -42,7 +42,9 @@ public:
 
     QString caption() const { return windowTitle(); }
     void setCaption(const QString& caption) { setWindowTitle(caption); }
-    // Position on the screen and size, in pixels.
+    // Position on the screen and size, in pixels, of the whole window, frame included. The client
+    // area is made smaller by the window manager's frame as soon as the frame is known; without a
+    // frame (or until it is known) the client area has the whole size.
     void setBounds(int left, int top, int width, int height);
     // Shows the form in the centre of the screen instead of at its position.
     void setCentred(bool on) { m_centred = on; }
@@ -79,6 +81,8 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -87,11 +91,14 @@ private:
     void runCreate();
     void keyReleased(int key, Qt::KeyboardModifiers modifiers);
     static bool pressIfUsable(QAbstractButton* button);
+    void fitOuterSize();
 
     BorderStyle m_borderStyle = BorderStyle::Sizeable;
     bool m_keyPreview = false;
     bool m_centred = false;
     bool m_placed = false;
+    QSize m_outerSize;          // the size setBounds gave, frame included
+    bool m_outerFitted = false; // the client area has been fitted to the frame
     bool m_freeAfterRun = false;
     bool m_modalEnded = false;
     QPointer<QAbstractButton> m_defaultButton;

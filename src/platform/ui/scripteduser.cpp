@@ -101,7 +101,10 @@ void ScriptedUser::finish(Form& form) {
     }
 }
 
-void ScriptedUser::helpRequested(const HelpRequest& request) { m_help.append(request); }
+bool ScriptedUser::helpRequested(const HelpRequest& request) {
+    m_help.append(request);
+    return m_helpViewer;
+}
 
 const char* buttonName(Button button) {
     switch (button) {

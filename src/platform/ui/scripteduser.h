@@ -47,6 +47,8 @@ public:
     // Class names of the forms run modally, in order.
     const QStringList& modalRuns() const { return m_modalRuns; }
     const QList<HelpRequest>& helpRequests() const { return m_help; }
+    // Whether a help file that is found opens in a viewer (it does unless switched off).
+    void setHelpViewer(bool opensFiles) { m_helpViewer = opensFiles; }
     const QStringList& unexpected() const { return m_unexpected; }
     // Queued answers and handlers not used yet, as "answer: <text>" and "modal: <class>".
     QStringList pending() const;
@@ -55,7 +57,7 @@ public:
 
     Button messageBox(const ShownBox& box) override;
     void modalShown(Form& form) override;
-    void helpRequested(const HelpRequest& request) override;
+    bool helpRequested(const HelpRequest& request) override;
 
 private:
     struct Answer {
@@ -77,6 +79,7 @@ private:
     QStringList m_modalRuns;
     QList<HelpRequest> m_help;
     QStringList m_unexpected;
+    bool m_helpViewer = true;
 };
 
 // Readable names for test output.

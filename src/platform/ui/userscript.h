@@ -34,8 +34,9 @@ public:
     virtual Button messageBox(const ShownBox& box) = 0;
     // A form runs modally; called inside its modal loop. The script acts on the form and closes it.
     virtual void modalShown(Form& form) = 0;
-    // Help was asked for (only while a help file is set).
-    virtual void helpRequested(const HelpRequest& request) = 0;
+    // Help was asked for (only while a help file is set). Returns whether a viewer would show the
+    // help file when it is found; the application says so in a message box when it is not shown.
+    virtual bool helpRequested(const HelpRequest& request) = 0;
 };
 
 } // namespace ui

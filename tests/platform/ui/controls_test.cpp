@@ -217,8 +217,10 @@ TEST_F(ControlsTest, AlignedPanelsFollowTheirParentsSize) {
                          ->bevelWidth(2);
     ui::Panel* rest = b.panel("Panel2", form.get(), 0, 0, 10, 10)->align(ui::Align::Client);
     ui::TabbedNotebook* nb = b.notebook("Tab1", rest, 0, 0, 10, 10)->align(ui::Align::Client);
-    EXPECT_EQ(top->geometry(), QRect(0, 0, 706, 41));
-    EXPECT_EQ(rest->geometry(), QRect(0, 41, 706, 465));
+    // The client area: 706 x 506 less the window's frame.
+    const QSize client = form->size();
+    EXPECT_EQ(top->geometry(), QRect(0, 0, client.width(), 41));
+    EXPECT_EQ(rest->geometry(), QRect(0, 41, client.width(), client.height() - 41));
     EXPECT_EQ(nb->geometry(), rest->contentsRect());
     form->resize(800, 600);
     EXPECT_EQ(top->geometry(), QRect(0, 0, 800, 41));

@@ -4,14 +4,27 @@
 #include "platform/system/exception.h"
 #include "platform/ui/dbedit.h"
 #include "platform/ui/dbtext.h"
+#include "platform/ui/fonts.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLocale>
 #include <QTest>
+#include <optional>
 
 namespace {
 
 using testsupport::jobFields;
+
+// The user's locale for one test: QLocale() is this locale until the guard goes.
+class DefaultLocale {
+public:
+    explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~DefaultLocale() { QLocale::setDefault(m_saved); }
+
+private:
+    QLocale m_saved;
+};
 
 class DBEditTest : public testsupport::DbControlTest {
 protected:
@@ -58,6 +71,7 @@ TEST_F(DBEditTest, NumberFieldTakesOnlyTheCharactersOfANumber) {
         ui::DBEdit* e = edit(t, c.field);
         const QString before = e->text();
         const int beeps = m_beeps;
+        QTest::keyClick(e, Qt::Key_End);
         QTest::keyClick(e, c.key.toLatin1());
         EXPECT_EQ(e->text(), c.taken ? before + c.key : before);
         EXPECT_EQ(m_beeps - beeps, c.taken ? 0 : 1);
@@ -66,10 +80,157 @@ TEST_F(DBEditTest, NumberFieldTakesOnlyTheCharactersOfANumber) {
     }
 }
 
+TEST_F(DBEditTest, NumbersAreShownAndReadInTheUsersFormat) {
+    struct Case {
+        const char* name;
+        QLocale::Language language;
+        const char* field;
+        const char* stored; // written before the edit opens, as a program writes it
+        const char* shown;
+        QString typed;                // typed over the whole text; empty: nothing typed
+        bool pasted;                  // pasted instead of typed
+        int beeps;                    // keys refused
+        const char* edited;           // the edit's text afterwards
+        std::optional<double> posted; // the value after the post
+        std::optional<QString> error; // or the post's refusal
+    };
+    const Case cases[] = {
+        {"decimal comma shown", QLocale::German, "Weekly Hours", "37.5", "37,5", "", false, 0, "37,5", 37.5, {}},
+        {"decimal comma typed", QLocale::German, "Weekly Hours", "40", "40", "37,5", false, 0, "37,5", 37.5, {}},
+        {"dot refused under a decimal comma",
+         QLocale::German,
+         "Weekly Hours",
+         "40",
+         "40",
+         "38.5",
+         false,
+         1,
+         "385",
+         385,
+         {}},
+        {"no group separator shown",
+         QLocale::German,
+         "Weekly Hours",
+         "12345.5",
+         "12345,5",
+         "",
+         false,
+         0,
+         "12345,5",
+         12345.5,
+         {}},
+        {"pasted dot is not a group separator",
+         QLocale::German,
+         "Weekly Hours",
+         "40",
+         "40",
+         "38.500",
+         true,
+         0,
+         "38.500",
+         {},
+         "'38.500' is not a valid floating point value"},
+        {"currency edited as a number",
+         QLocale::German,
+         "Bottom Pay",
+         "1234.5",
+         "1234,5",
+         "99,95",
+         false,
+         0,
+         "99,95",
+         99.95,
+         {}},
+        {"decimal point in the C locale",
+         QLocale::C,
+         "Weekly Hours",
+         "37.5",
+         "37.5",
+         "38.5",
+         false,
+         0,
+         "38.5",
+         38.5,
+         {}},
+        {"comma refused in the C locale", QLocale::C, "Weekly Hours", "40", "40", "37,5", false, 1, "375", 375, {}},
+        {"pasted comma is not a group separator",
+         QLocale::C,
+         "Weekly Hours",
+         "40",
+         "40",
+         "1,234",
+         true,
+         0,
+         "1,234",
+         {},
+         "'1,234' is not a valid floating point value"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DefaultLocale locale{QLocale(c.language)};
+        auto& t = makeTable(QStringLiteral("T%1.DB").arg(m_tables.size()), jobFields(), 1, {{"Clerk"}});
+        t.table.edit();
+        t.table.fieldByName(c.field)->setAsString(c.stored);
+        t.table.post();
+        ui::DBEdit* e = edit(t, c.field);
+        EXPECT_EQ(e->text(), c.shown);
+        const int beeps = m_beeps;
+        if (!c.typed.isEmpty()) {
+            e->selectAll();
+            if (c.pasted) {
+                QApplication::clipboard()->setText(c.typed);
+                e->paste(); // as the context menu pastes
+            } else {
+                QTest::keyClicks(e, c.typed);
+            }
+        }
+        EXPECT_EQ(m_beeps - beeps, c.beeps);
+        EXPECT_EQ(e->text(), c.edited);
+        try {
+            t.table.checkBrowseMode();
+            EXPECT_FALSE(c.error) << "the post went through";
+            EXPECT_EQ(t.table.fieldByName(c.field)->asFloat(), c.posted.value_or(-1));
+            EXPECT_EQ(e->text(), c.edited);
+        } catch (const sys::EConvertError& error) {
+            EXPECT_EQ(error.message(), c.error.value_or("no error"));
+        }
+        t.table.cancel();
+        delete e;
+    }
+}
+
+TEST_F(DBEditTest, NarrowBoxWithoutTheFocusShowsTheStartOfItsText) {
+    auto& t = makeTable("JOB.DB", jobFields(), 1, {{"Clerk", "", "", "37.55"}, {"Manager", "", "", "12345.75"}});
+    auto* hours = new ui::DBEdit(&t.source, "Weekly Hours", &m_window);
+    auto* other = edit(t, "Job Title");
+    hours->setGeometry(420, 52, 33, 24);
+    hours->setFont(ui::makeFont("System", 13));
+    hours->show();
+    // The character at the left edge of the box's text area: 0 while the start of the text shows.
+    // QLineEdit scrolls its text when it paints.
+    const auto firstShown = [hours] {
+        hours->repaint();
+        return hours->cursorPositionAt(QPoint(3, 12));
+    };
+    EXPECT_EQ(firstShown(), 0);
+    t.table.next();
+    ASSERT_EQ(hours->text(), "12345.75");
+    EXPECT_EQ(firstShown(), 0);
+
+    QApplication::setActiveWindow(&m_window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+    hours->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(hours, Qt::Key_End);
+    EXPECT_GT(firstShown(), 0); // too narrow for the whole number
+    other->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(firstShown(), 0);
+}
+
 TEST_F(DBEditTest, UpperCaseEditTurnsTypedLettersIntoCapitals) {
     auto& t = jobs();
     ui::DBEdit* period = edit(t, "Period of Pay");
     period->setUpperCase(true);
+    QTest::keyClick(period, Qt::Key_End);
     QTest::keyClick(period, Qt::Key_Backspace);
     QTest::keyClick(period, Qt::Key_D);
     EXPECT_EQ(period->text(), "D");
@@ -231,6 +392,13 @@ TEST_F(DBEditTest, TextShowsTheDisplayTextAndFollowsTheRow) {
     EXPECT_EQ(grade->text(), "G2");
     t.table.close();
     EXPECT_EQ(grade->text(), "");
+}
+
+TEST_F(DBEditTest, TextShowsNumbersInTheUsersFormat) {
+    DefaultLocale locale{QLocale(QLocale::German)};
+    auto& t = makeTable("JOB.DB", jobFields(), 1, {{"Clerk", "", "", "12345.5"}});
+    auto* hours = new ui::DBText(&t.source, "Weekly Hours", &m_window);
+    EXPECT_EQ(hours->text(), "12345,5");
 }
 
 } // namespace

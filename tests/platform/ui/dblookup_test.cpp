@@ -253,6 +253,7 @@ TEST_F(DBLookupTest, PickingARowEndsThePendingEditAndMovesTheTable) {
         "JOB.DB", jobKeyFields(), 3, {{"Clerk", "Accounts", "North"}, {"Manager", "Sales", ""}, {"Typist", "", ""}});
     auto* department = new ui::DBEdit(&t.source, "Department", &m_window);
     ui::DBLookupList* list = jobLookUp(t);
+    QTest::keyClick(department, Qt::Key_End);
     QTest::keyClicks(department, "2");
     openList(list);
     QTableView* view = list->listView();

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
@@ -116,6 +117,15 @@ TEST_F(KeyPreviewTest, KeysReleasedInControlsReachTheFormOnceWithTheirModifiers)
     EXPECT_EQ(keys, expected);
 }
 
+TEST_F(KeyPreviewTest, AHeldKeyReachesTheFormOnceWhenItGoesUp) {
+    form->setKeyPreview(true);
+    ui::holdKey(form->Edit, Qt::Key_F1, 25);
+    ui::holdKey(form, Qt::Key_F2, 3);
+    const QList<QPair<int, Qt::KeyboardModifiers>> expected = {{Qt::Key_F1, Qt::NoModifier},
+                                                               {Qt::Key_F2, Qt::NoModifier}};
+    EXPECT_EQ(form->keysUp, expected);
+}
+
 TEST_F(KeyPreviewTest, WithoutPreviewOnlyKeysOnTheFormItselfReachIt) {
     form->setKeyPreview(false);
     ui::pressKey(form->Edit, Qt::Key_F1);
@@ -132,6 +142,28 @@ TEST_F(KeyPreviewTest, TheControlStillGetsItsKeysAfterTheForm) {
     ui::typeInto(*form, "Edit", "ab");
     EXPECT_EQ(form->Edit->text(), QString("ab"));
     EXPECT_EQ(seenByForm, 2); // the release of "b" comes after its press has typed it
+}
+
+TEST(BoundsTest, BoundsAreTheOuterSizeOnceTheFrameIsKnown) {
+    // The offscreen platform gives every window a frame of 2 pixels on each side.
+    for (ui::BorderStyle style : {ui::BorderStyle::Sizeable, ui::BorderStyle::Dialog}) {
+        SCOPED_TRACE(style == ui::BorderStyle::Dialog ? "dialog" : "sizeable");
+        ui::Form form;
+        form.setBorderStyle(style);
+        form.setBounds(73, 38, 706, 506);
+        form.show();
+        const QMargins frame = form.windowHandle()->frameMargins();
+        ASSERT_FALSE(frame.isNull()) << "the platform gives no frame";
+        EXPECT_EQ(form.frameGeometry(), QRect(73, 38, 706, 506));
+        EXPECT_EQ(form.size(), QSize(706 - frame.left() - frame.right(), 506 - frame.top() - frame.bottom()));
+        if (style == ui::BorderStyle::Sizeable) {
+            form.resize(500, 400); // the user's size stays
+            EXPECT_EQ(form.size(), QSize(500, 400));
+        } else {
+            EXPECT_EQ(form.minimumSize(), form.maximumSize());
+            EXPECT_EQ(form.maximumSize(), form.size());
+        }
+    }
 }
 
 // A form whose close action, creation and layout are set by the test.

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -268,7 +269,48 @@ TEST(MessageBoxTest, WithoutAScriptARealMessageBoxIsShown) {
     EXPECT_EQ(icon, QMessageBox::Critical);
 }
 
-TEST(HelpTest, RequestsNeedAHelpFileWhichStaysSet) {
+// A settings directory of its own (WINDIR) for one test, optionally holding an empty help file.
+class HelpTest : public ::testing::Test {
+protected:
+    HelpTest() : m_saved(qgetenv("WINDIR")) { qputenv("WINDIR", m_dir.path().toLocal8Bit()); }
+    ~HelpTest() override {
+        if (m_saved.isNull())
+            qunsetenv("WINDIR");
+        else
+            qputenv("WINDIR", m_saved);
+    }
+    void addHelpFile() {
+        QFile file(m_dir.file("Operations.hlp"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+
+    testsupport::TempDir m_dir;
+    QByteArray m_saved;
+};
+
+TEST(MessageBoxTest, RealMessageBoxIsCentredOnTheActiveWindow) {
+    ASSERT_EQ(ui::Application::instance().userScript(), nullptr);
+    ui::Form form;
+    form.setBounds(60, 40, 400, 300); // well away from the middle of the screen
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QPoint boxCentre;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        boxCentre = box->frameGeometry().center();
+        box->close();
+    });
+    ui::showMessage("Cannot open the help file Operations.hlp.");
+    const QPoint formCentre = form.frameGeometry().center();
+    EXPECT_LE((boxCentre - formCentre).manhattanLength(), 2)
+        << "box centre " << boxCentre.x() << "," << boxCentre.y() << " form centre " << formCentre.x() << ","
+        << formCentre.y();
+}
+
+TEST_F(HelpTest, RequestsNeedAHelpFileWhichStaysSet) {
+    addHelpFile();
     ui::Application& app = ui::Application::instance();
     app.setHelpFile(QString());
     ui::ScriptedUser user(ui::failTest());
@@ -278,24 +320,48 @@ TEST(HelpTest, RequestsNeedAHelpFileWhichStaysSet) {
     EXPECT_TRUE(app.helpContext(99));
     EXPECT_TRUE(app.helpContext(12));
     EXPECT_EQ(user.helpRequests(), (QList<ui::HelpRequest>{{"Operations.hlp", 99}, {"Operations.hlp", 12}}));
+    EXPECT_EQ(user.shown(), ui::Shown());
     EXPECT_EQ(app.helpFile(), QString("Operations.hlp"));
 }
 
-TEST(HelpTest, HelpFileIsLookedForInTheSettingsDirectory) {
-    testsupport::TempDir dir;
-    const QByteArray saved = qgetenv("WINDIR");
-    qputenv("WINDIR", dir.path().toLocal8Bit());
+TEST_F(HelpTest, HelpFileIsLookedForInTheSettingsDirectory) {
     ui::Application& app = ui::Application::instance();
     app.setHelpFile("Operations.hlp");
     EXPECT_EQ(app.helpFilePath(), QString());
-    QFile file(dir.file("Operations.hlp"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    EXPECT_EQ(app.helpFilePath(), dir.file("Operations.hlp"));
-    if (saved.isNull())
-        qunsetenv("WINDIR");
-    else
-        qputenv("WINDIR", saved);
+    addHelpFile();
+    EXPECT_EQ(app.helpFilePath(), m_dir.file("Operations.hlp"));
+}
+
+TEST_F(HelpTest, HelpThatCannotBeShownIsSaidInAMessageBox) {
+    struct Case {
+        const char* name;
+        bool fileThere;
+        bool viewer;
+        QString shown; // the message box's text; empty: none
+    };
+    const Case cases[] = {
+        {"help file missing", false, true, "Cannot open the help file Operations.hlp."},
+        {"no viewer opens the file", true, false, "Cannot open the help file " + m_dir.file("Operations.hlp") + "."},
+        {"help file shown", true, true, ""},
+    };
+    ui::Application& app = ui::Application::instance();
+    app.setTitle("Mirvan");
+    app.setHelpFile("Operations.hlp");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(m_dir.file("Operations.hlp"));
+        if (c.fileThere)
+            addHelpFile();
+        ui::ScriptedUser user(ui::failTest());
+        user.setHelpViewer(c.viewer);
+        if (!c.shown.isEmpty())
+            user.answer(c.shown, Button::OK);
+        EXPECT_TRUE(app.helpContext(99));
+        EXPECT_EQ(user.helpRequests(), (QList<ui::HelpRequest>{{"Operations.hlp", 99}}));
+        const ui::Shown boxes =
+            c.shown.isEmpty() ? ui::Shown() : ui::Shown{{"Mirvan", c.shown, {Button::OK}, Icon::Warning}};
+        EXPECT_EQ(user.shown(), boxes);
+    }
 }
 
 // A window that F1 asks help for, shown modeless from a modal run, and freed when closed.
@@ -334,6 +400,7 @@ TEST(ModelessTest, WindowShownFromAModalRunStaysOpenAfterItAndFreesItselfWhenClo
     ASSERT_TRUE(first && second);
     EXPECT_TRUE(first->isVisible() && second->isVisible());
     EXPECT_EQ(app.modelessForms(), (QList<ui::Form*>{first, second}));
+    user.answer("Cannot open the help file Operations.hlp.", Button::OK); // no help file here
     ui::pressKey(ui::findControl(*first, "OKButton"), Qt::Key_F1);
     EXPECT_EQ(user.helpRequests(), (QList<ui::HelpRequest>{{"Operations.hlp", 12}}));
     ui::click(*first, "OKButton");

@@ -39,42 +39,39 @@ QString columnText(sqlite3_stmt* statement, int index) {
 SqliteConnection::SqliteConnection(const QString& path, bool readOnly) : m_path(path) {
     checkFile(readOnly);
     const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, flags, nullptr);
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
+    m_db.reset(db); // closed by the member's destructor on every way out
     if (rc != SQLITE_OK) {
-        const int code = m_db ? sqlite3_extended_errcode(m_db) : rc;
-        sqlite3_close(m_db);
-        m_db = nullptr;
+        const int code = db ? sqlite3_extended_errcode(db) : rc;
         throw EDBEngineError(
             QStringLiteral("Cannot open table: %1 (%2)").arg(path, QString::fromUtf8(sqlite3_errstr(code))));
     }
-    sqlite3_extended_result_codes(m_db, 1);
-    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
-    try {
-        if (readOnly) {
-            if (exec("PRAGMA query_only=1") != SQLITE_OK)
-                fail("Cannot open table", sqlite3_extended_errcode(m_db));
-        }
-        readSchema();
-        if (!readOnly) {
-            // Rollback journal, fully synced: safe on network folders and across a killed process.
-            int rc2 = exec("PRAGMA journal_mode=DELETE");
-            if (rc2 == SQLITE_OK)
-                rc2 = exec("PRAGMA synchronous=FULL");
-            if (rc2 != SQLITE_OK)
-                fail("Cannot open table", rc2);
-        }
-    } catch (...) {
-        sqlite3_close(m_db);
-        m_db = nullptr;
-        throw;
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    if (readOnly) {
+        if (exec("PRAGMA query_only=1") != SQLITE_OK)
+            fail("Cannot open table", sqlite3_extended_errcode(db));
+    }
+    readSchema();
+    if (!readOnly) {
+        // Rollback journal, fully synced: safe on network folders and across a killed process.
+        int rc2 = exec("PRAGMA journal_mode=DELETE");
+        if (rc2 == SQLITE_OK)
+            rc2 = exec("PRAGMA synchronous=FULL");
+        if (rc2 != SQLITE_OK)
+            fail("Cannot open table", rc2);
     }
 }
 
-SqliteConnection::~SqliteConnection() {
-    for (sqlite3_stmt* s : m_statements)
-        sqlite3_finalize(s);
-    sqlite3_close(m_db);
+SqliteConnection::~SqliteConnection() = default;
+
+void SqliteConnection::Close::operator()(sqlite3* db) const {
+    // The statements are finalized by now; close_v2 still frees the connection if one were not.
+    sqlite3_close_v2(db);
 }
+
+void SqliteConnection::Finalize::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 // Checks the file before SQLite sees it: SQLite would take a zero-byte file for an empty database,
 // and it reads a truncated one until it stumbles on a missing page.
@@ -114,7 +111,7 @@ void SqliteConnection::readSchema() {
     {
         sqlite3_stmt* s = prepare("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
         if (!s)
-            schemaError(sqlite3_extended_errcode(m_db));
+            schemaError(sqlite3_extended_errcode(m_db.get()));
         ResetOnExit reset{s};
         bind(s, 1, base);
         const int rc = step(s);
@@ -126,7 +123,7 @@ void SqliteConnection::readSchema() {
     }
     sqlite3_stmt* s = prepare("SELECT name, type, pk FROM pragma_table_info(?1) ORDER BY cid");
     if (!s)
-        schemaError(sqlite3_extended_errcode(m_db));
+        schemaError(sqlite3_extended_errcode(m_db.get()));
     ResetOnExit reset{s};
     bind(s, 1, m_tableName);
     QList<QPair<int, int>> keys; // (pk position, column)
@@ -162,12 +159,12 @@ int SqliteConnection::columnIndex(const QString& name) const {
 
 sqlite3_stmt* SqliteConnection::prepare(const QByteArray& sql) {
     sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v3(m_db, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &s, nullptr) !=
-        SQLITE_OK) {
-        sqlite3_finalize(s);
+    const int rc =
+        sqlite3_prepare_v3(m_db.get(), sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &s, nullptr);
+    std::unique_ptr<sqlite3_stmt, Finalize> owned(s);
+    if (rc != SQLITE_OK)
         return nullptr;
-    }
-    m_statements.append(s);
+    m_statements.push_back(std::move(owned));
     return s;
 }
 
@@ -180,8 +177,8 @@ int SqliteConnection::step(sqlite3_stmt* statement) {
 int SqliteConnection::exec(const char* sql) {
     if (faultinjection::nextCallFails())
         return SQLITE_IOERR;
-    const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr);
-    return rc == SQLITE_OK ? rc : sqlite3_extended_errcode(m_db);
+    const int rc = sqlite3_exec(m_db.get(), sql, nullptr, nullptr, nullptr);
+    return rc == SQLITE_OK ? rc : sqlite3_extended_errcode(m_db.get());
 }
 
 void SqliteConnection::bind(sqlite3_stmt* statement, int index, const QVariant& stored) {

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <memory>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -22,9 +24,10 @@ public:
 
     // Opens path and reads its table's schema. Read-only opens the file with SQLITE_OPEN_READONLY
     // and query_only, so no byte is written and no file is created. Throws EDBEngineError naming the
-    // file when it is unreadable, not a table file, or its table has no key.
+    // file when it is unreadable, not a table file, or its table has no key; a failed open keeps no
+    // statement, connection or file descriptor.
     SqliteConnection(const QString& path, bool readOnly);
-    ~SqliteConnection();
+    ~SqliteConnection(); // finalizes the statements, then closes the connection
     SqliteConnection(const SqliteConnection&) = delete;
     SqliteConnection& operator=(const SqliteConnection&) = delete;
 
@@ -38,7 +41,7 @@ public:
 
     // A statement prepared once and kept for the connection's lifetime.
     sqlite3_stmt* prepare(const QByteArray& sql);
-    sqlite3* handle() const { return m_db; }
+    sqlite3* handle() const { return m_db.get(); }
 
     // Engine calls through the fault-injection counter. step returns the SQLite result code.
     static int step(sqlite3_stmt* statement);
@@ -54,6 +57,13 @@ public:
     static QString quoted(const QString& identifier);
 
 private:
+    struct Close {
+        void operator()(sqlite3* db) const;
+    };
+    struct Finalize {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+
     void checkFile(bool readOnly);
     void readSchema();
 
@@ -61,8 +71,10 @@ private:
     QString m_tableName;
     QList<Column> m_columns;
     QList<int> m_keyColumns;
-    sqlite3* m_db = nullptr;
-    QList<sqlite3_stmt*> m_statements;
+    // Declared before the statements, so that they are finalized first, also when the constructor
+    // throws: a connection with live statements does not close.
+    std::unique_ptr<sqlite3, Close> m_db;
+    std::vector<std::unique_ptr<sqlite3_stmt, Finalize>> m_statements;
 };
 
 } // namespace db

@@ -146,6 +146,44 @@ TEST(TableFiles, OpenFailuresNameTheFileAndTheFault) {
     }
 }
 
+int openDescriptors() {
+    return int(QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size());
+}
+
+// An open that fails once the file is read keeps no connection and no file descriptor.
+TEST(TableFiles, FailedOpensReleaseTheirConnection) {
+    testsupport::TempDir dir;
+    sqlExec(dir.file("Other.DB"), "CREATE TABLE Another (a TEXT(3) PRIMARY KEY)");
+    sqlExec(dir.file("Odd.DB"), "CREATE TABLE Odd (a TEXT(3) PRIMARY KEY, b BLOB)");
+    sqlExec(dir.file("Keyless.DB"), "CREATE TABLE Keyless (a TEXT(3))");
+    db::createTableFile(dir.path(), "Good", elementFields(), 3);
+    struct Case {
+        const char* name;
+        const char* table;
+        db::FieldDef field; // a field object to add; none when its name is empty
+    };
+    const Case cases[] = {
+        {"another table", "Other", {}},
+        {"unknown column type", "Odd", {}},
+        {"no key", "Keyless", {}},
+        {"missing field", "Good", {"Missing", db::FieldType::Text, 3}},
+        {"type mismatch", "Good", {"Number", db::FieldType::Text, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = openDescriptors();
+        for (int i = 0; i < 300; ++i) {
+            db::Table t;
+            t.setDatabaseName(dir.path());
+            t.setTableName(c.table);
+            if (!c.field.name.isEmpty())
+                t.addField(c.field.name, c.field.type, c.field.size);
+            EXPECT_THROW(t.open(), db::EDBEngineError);
+        }
+        EXPECT_EQ(openDescriptors(), before);
+    }
+}
+
 TEST(TableFiles, UnreadableFile) {
     if (geteuid() == 0)
         GTEST_SKIP() << "running as root: file permissions do not stop reading";

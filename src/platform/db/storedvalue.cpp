@@ -16,8 +16,7 @@ constexpr const char* kDateFormat = "yyyy-MM-dd";
 QString formatFloat(double v) { return QString::number(v, 'g', QLocale::FloatingPointShortest); }
 
 [[noreturn]] void rangeError(const FieldDef& def, double value, int min, int max) {
-    throw EDatabaseError(
-        QString::asprintf(msg::kRange, value, def.name.toUtf8().constData(), double(min), double(max)));
+    throw EDatabaseError(msg::fill(msg::kRange, {value, def.name, min, max}));
 }
 
 double parseFloat(const QString& text) {

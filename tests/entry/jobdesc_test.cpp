@@ -254,7 +254,7 @@ void retype(TJobDescription& editor, const QString& name, const QString& text) {
 TEST_F(JobDescTest, OkWithFailingPostKeepsEditorOpen) {
     const QStringList before = session.jobs();
     user.answer(kExitQuestion, Button::Yes);
-    user.answer("Key violation.", Button::OK);
+    user.answer("Key violation: JOB.DB already holds Analyst; Accounts; North.", Button::OK);
     user.onModal("TJobDescription", [&](ui::Form& form) {
         TJobDescription& editor = editorOf(form);
         // The job's key becomes that of another job: the post is a key violation.
@@ -267,7 +267,8 @@ TEST_F(JobDescTest, OkWithFailingPostKeepsEditorOpen) {
         ui::click(editor, "Cancel1");
     });
     session.callJobDesc("Clerk", "Accounts", "South");
-    EXPECT_EQ(user.shown(), (ui::Shown{question(kExitQuestion), errorBox("Key violation.")}));
+    EXPECT_EQ(user.shown(), (ui::Shown{question(kExitQuestion),
+                                       errorBox("Key violation: JOB.DB already holds Analyst; Accounts; North.")}));
     EXPECT_EQ(session.jobs(), before);
 }
 

@@ -1,7 +1,9 @@
 #include "platform/db/tablestorage.h"
 
 #include "platform/db/errors.h"
+#include "platform/db/storedvalue.h"
 
+#include <QFileInfo>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -259,7 +261,7 @@ void TableStorage::insert(const Row& row) {
     Q_ASSERT(row.size() == m_select.size());
     sqlite3_stmt* s = statement(Insert, 0, 0);
     bindAll(s, 0, row);
-    transaction(s, false);
+    transaction(s, false, keyOf(row));
 }
 
 void TableStorage::update(const QVariantList& key, const Row& row) {
@@ -267,32 +269,41 @@ void TableStorage::update(const QVariantList& key, const Row& row) {
     const bool sameKey = keyOf(row) == key && m_select.size() > m_keyInSelect.size();
     sqlite3_stmt* s = statement(sameKey ? UpdateValues : Update, 0, 0);
     bindAll(s, bindAll(s, 0, row), key);
-    transaction(s, true);
+    transaction(s, true, keyOf(row));
 }
 
 void TableStorage::remove(const QVariantList& key) {
     sqlite3_stmt* s = statement(Delete, 0, 0);
     bindAll(s, 0, key);
-    transaction(s, true);
+    transaction(s, true, key);
 }
 
-void TableStorage::writeFailed(int rc) {
-    if (rc == SQLITE_CONSTRAINT_PRIMARYKEY || rc == SQLITE_CONSTRAINT_UNIQUE)
-        throw EDBEngineError(QStringLiteral("Key violation"));
+void TableStorage::writeFailed(int rc, const QVariantList& key) {
+    if (rc == SQLITE_CONSTRAINT_PRIMARYKEY || rc == SQLITE_CONSTRAINT_UNIQUE) {
+        // The key's values as its fields show them, in key order.
+        QStringList values;
+        const auto& keys = m_connection.keyColumns();
+        for (qsizetype i = 0; i < key.size(); ++i) {
+            const FieldType type = m_connection.columns()[keys[i]].def.type;
+            values << storedvalue::asString(type, storedvalue::fromStored(type, key[i]));
+        }
+        throw EDBEngineError(QStringLiteral("Key violation: %1 already holds %2")
+                                 .arg(QFileInfo(m_connection.path()).fileName(), values.join(QStringLiteral("; "))));
+    }
     m_connection.fail("Cannot write table", rc);
 }
 
 // Runs the bound write statement s between BEGIN IMMEDIATE and COMMIT; any failure rolls back.
 // BEGIN IMMEDIATE takes the write lock first (waiting for a busy file), so that a reader's lock
 // can never turn into a deadlock on commit.
-void TableStorage::transaction(sqlite3_stmt* s, bool mustChange) {
+void TableStorage::transaction(sqlite3_stmt* s, bool mustChange, const QVariantList& key) {
     ResetOnExit reset{s};
     sqlite3* db = m_connection.handle();
     if (!sqlite3_get_autocommit(db))
         m_connection.exec("ROLLBACK"); // a transaction left over by a failed rollback
     int rc = m_connection.exec("BEGIN IMMEDIATE");
     if (rc != SQLITE_OK)
-        writeFailed(rc);
+        writeFailed(rc, key);
     rc = SqliteConnection::step(s);
     if (rc == SQLITE_DONE && mustChange && sqlite3_changes(db) == 0) {
         sqlite3_reset(s);
@@ -310,7 +321,7 @@ void TableStorage::transaction(sqlite3_stmt* s, bool mustChange) {
     }
     if (!sqlite3_get_autocommit(db))
         m_connection.exec("ROLLBACK");
-    writeFailed(rc);
+    writeFailed(rc, key);
 }
 
 } // namespace db

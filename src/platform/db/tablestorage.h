@@ -44,7 +44,8 @@ public:
     bool seek(const QVariantList& range, const QVariantList& key, Row* row);
 
     // Each in one transaction; on failure nothing is written and EDBEngineError is thrown:
-    // "Key violation" when another row has the same key, "Record not found" when the row is gone.
+    // "Key violation: <file> already holds <key values>" when another row has the same key,
+    // "Record not found" when the row is gone.
     void insert(const Row& row);
     void update(const QVariantList& key, const Row& row);
     void remove(const QVariantList& key);
@@ -69,8 +70,9 @@ private:
     sqlite3_stmt* statement(Op op, int rangeCount, int prefixCount);
     QByteArray sql(Op op, int rangeCount, int prefixCount) const;
     QList<Row> read(sqlite3_stmt* s, int limit, bool reverse);
-    void transaction(sqlite3_stmt* s, bool mustChange);
-    [[noreturn]] void writeFailed(int rc);
+    // key: the row's key, for the message of a key violation.
+    void transaction(sqlite3_stmt* s, bool mustChange, const QVariantList& key);
+    [[noreturn]] void writeFailed(int rc, const QVariantList& key);
 
     SqliteConnection m_connection;
     QList<int> m_select;

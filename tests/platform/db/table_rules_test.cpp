@@ -436,6 +436,7 @@ TEST_F(TableRules, KeyViolationWritesNothing) {
     struct Case {
         const char* name;
         std::function<void(db::Table&)> prepare;
+        const char* message;
     };
     const Case cases[] = {
         {"new row with an existing key",
@@ -445,26 +446,29 @@ TEST_F(TableRules, KeyViolationWritesNothing) {
              t.fieldByName("Sub Section")->setAsString("Clerk");
              t.fieldByName("Number")->setAsString("5");
              t.fieldByName("Description")->setAsString("duplicate");
-         }},
+         },
+         "Key violation: Elem.DB already holds Money Duties; Clerk; 5"},
         {"edited key made equal to another",
          [](db::Table& t) {
              t.findKey({"People Objectives", "Clerk", "2"});
              t.edit();
              t.fieldByName("Number")->setAsInteger(1);
-         }},
+         },
+         "Key violation: Elem.DB already holds People Objectives; Clerk; 1"},
         {"text cut to size equals another",
          [](db::Table& t) {
              t.append();
              t.fieldByName("Section")->setAsString("Money Duties");
              t.fieldByName("Sub Section")->setAsString("Clerk");
              t.fieldByName("Number")->setAsFloat(5.2);
-         }},
+         },
+         "Key violation: Elem.DB already holds Money Duties; Clerk; 5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.prepare(*table);
         const State pending = table->state();
-        EXPECT_THROW_MSG(table->post(), db::EDBEngineError, "Key violation");
+        EXPECT_THROW_MSG(table->post(), db::EDBEngineError, c.message);
         EXPECT_EQ(table->state(), pending); // the row stays pending for correction
         EXPECT_EQ(fileRows(), kInitialRows);
         table->cancel();
@@ -477,7 +481,7 @@ TEST_F(TableRules, EmptyKeysEqualEachOther) {
     addRow(*t, {"", "", "", "first"});
     t->append();
     t->fieldByName("Description")->setAsString("second");
-    EXPECT_THROW_MSG(t->post(), db::EDBEngineError, "Key violation");
+    EXPECT_THROW_MSG(t->post(), db::EDBEngineError, "Key violation: Blank.DB already holds ; ; ");
     t->cancel();
     addRow(*t, {"", "", "0", "zero differs from empty"});
     EXPECT_TRUE(t->findKey({"", "", ""}));

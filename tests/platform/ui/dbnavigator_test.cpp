@@ -117,14 +117,14 @@ TEST_F(DBNavigatorTest, AFailingActionShowsTheErrorBoxAndRaisesNoClick) {
     press(nav, NavButton::Insert);
     ASSERT_EQ(clicks, 1);
     QTest::keyClicks(title, "Clerk");
-    user.answer("Key violation.", ui::Button::OK);
+    user.answer("Key violation: JOB.DB already holds Clerk.", ui::Button::OK);
     press(nav, NavButton::Post);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(t.table.state(), db::State::Insert);
 
     EXPECT_EQ(user.shown(),
               (ui::Shown{{app, "'1e' is not a valid floating point value.", {ui::Button::OK}, ui::Icon::Error},
-                         {app, "Key violation.", {ui::Button::OK}, ui::Icon::Error}}));
+                         {app, "Key violation: JOB.DB already holds Clerk.", {ui::Button::OK}, ui::Icon::Error}}));
 }
 
 TEST_F(DBNavigatorTest, AFailingClickHandlerGoesToTheErrorBox) {

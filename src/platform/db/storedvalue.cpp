@@ -145,6 +145,58 @@ QVariant keyFromText(const FieldDef& def, int min, int max, const QString& text)
     return toStored(def.type, true, fromText(def, min, max, text));
 }
 
+namespace {
+
+enum StorageClass { Null, Number, Text, Blob };
+
+StorageClass storageClass(const QVariant& v) {
+    if (v.isNull())
+        return Null;
+    switch (v.typeId()) {
+    case QMetaType::QString:
+        return Text;
+    case QMetaType::QByteArray:
+        return Blob;
+    default:
+        return v.metaType() == QMetaType::fromType<TextBytes>() ? Text : Number;
+    }
+}
+
+QByteArray textBytes(const QVariant& v) {
+    return v.typeId() == QMetaType::QString ? textcodec::encode(v.toString()) : v.value<TextBytes>().utf8;
+}
+
+template <class T> int order(const T& a, const T& b) { return a < b ? -1 : (b < a ? 1 : 0); }
+
+} // namespace
+
+int compare(const QVariant& a, const QVariant& b) {
+    const StorageClass ca = storageClass(a);
+    const StorageClass cb = storageClass(b);
+    if (ca != cb)
+        return ca < cb ? -1 : 1;
+    switch (ca) {
+    case Null:
+        return 0;
+    case Number:
+        if (a.typeId() != QMetaType::Double && b.typeId() != QMetaType::Double)
+            return order(a.toLongLong(), b.toLongLong());
+        return order(a.toDouble(), b.toDouble());
+    case Text:
+        return order(textBytes(a), textBytes(b));
+    case Blob:
+        return order(a.toByteArray(), b.toByteArray());
+    }
+    return 0;
+}
+
+int compareKeys(const QVariantList& a, const QVariantList& b) {
+    for (qsizetype i = 0; i < a.size() && i < b.size(); ++i)
+        if (const int c = compare(a[i], b[i]))
+            return c;
+    return order(a.size(), b.size());
+}
+
 QString asString(FieldType type, const QVariant& value) {
     if (value.isNull())
         return QString(QLatin1String(""));

@@ -165,28 +165,52 @@ sqlite3_stmt* TableStorage::statement(Op op, int rangeCount, int prefixCount) {
     return s;
 }
 
-QList<TableStorage::Row> TableStorage::read(sqlite3_stmt* s, int limit, bool reverse) {
-    ResetOnExit reset{s};
-    sqlite3_bind_int(s, sqlite3_bind_parameter_count(s), limit);
-    const auto& cols = m_connection.columns();
+QList<TableStorage::Row> TableStorage::read(sqlite3_stmt* s, int limit, bool reverse, const QVariantList* from) {
     QList<Row> rows;
-    // No step after the limit'th row: the reset ends the statement just as a last step would.
-    int rc = SQLITE_DONE;
-    while (rows.size() < limit) {
-        rc = SqliteConnection::step(s);
-        if (rc != SQLITE_ROW)
-            break;
-        Row row;
-        row.reserve(m_select.size());
-        for (int i = 0; i < m_select.size(); ++i)
-            row.append(SqliteConnection::column(s, i, cols[m_select[i]].def.type));
-        rows.append(std::move(row));
+    {
+        ResetOnExit reset{s};
+        sqlite3_bind_int(s, sqlite3_bind_parameter_count(s), limit);
+        const auto& cols = m_connection.columns();
+        // No step after the limit'th row: the reset ends the statement just as a last step would.
+        int rc = SQLITE_DONE;
+        while (rows.size() < limit) {
+            rc = SqliteConnection::step(s);
+            if (rc != SQLITE_ROW)
+                break;
+            Row row;
+            row.reserve(m_select.size());
+            for (int i = 0; i < m_select.size(); ++i)
+                row.append(SqliteConnection::column(s, i, cols[m_select[i]].def.type));
+            rows.append(std::move(row));
+        }
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            m_connection.fail("Cannot read table", rc);
     }
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-        m_connection.fail("Cannot read table", rc);
     if (reverse)
         std::reverse(rows.begin(), rows.end());
+    checkOrder(rows, from, !reverse);
     return rows;
+}
+
+// A damaged index can hand back a row at or behind the one a step started from (a walk would then
+// never end) or rows out of order; the file is reported as damaged instead.
+void TableStorage::checkOrder(const QList<Row>& rows, const QVariantList* from, bool forward) const {
+    if (rows.isEmpty())
+        return;
+    bool inOrder = true;
+    QVariantList previous = keyOf(rows.front());
+    if (from && forward)
+        inOrder = storedvalue::compareKeys(*from, previous) < 0;
+    for (qsizetype i = 1; inOrder && i < rows.size(); ++i) {
+        QVariantList key = keyOf(rows[i]);
+        inOrder = storedvalue::compareKeys(previous, key) < 0;
+        previous = std::move(key);
+    }
+    if (inOrder && from && !forward)
+        inOrder = storedvalue::compareKeys(previous, *from) < 0;
+    if (!inOrder)
+        throw EDBEngineError(
+            QStringLiteral("Table file is damaged: %1 (its key index is out of order)").arg(m_connection.path()));
 }
 
 QList<TableStorage::Row> TableStorage::first(const QVariantList& range, int limit) {
@@ -221,12 +245,12 @@ QList<TableStorage::Row> TableStorage::neighbour(bool forward, const QVariantLis
         int at = bindAll(s, 0, range);
         for (qsizetype i = r; i < key.size(); ++i)
             SqliteConnection::bind(s, ++at, key[i]);
-        return read(s, limit, !forward);
+        return read(s, limit, !forward, &key);
     }
     // No range, or a row outside it (a row just posted with another key): compare the whole key.
     sqlite3_stmt* s = statement(forward ? After : Before, r, 0);
     bindAll(s, bindAll(s, 0, range), key);
-    return read(s, limit, !forward);
+    return read(s, limit, !forward, &key);
 }
 
 QList<TableStorage::Row> TableStorage::from(const QVariantList& prefix, int limit) {

@@ -9,6 +9,9 @@
 // range a step compares only the key columns after the range's own (k1 = ? AND (k2,k3) > (?,?)),
 // which SQLite plans as one index seek; the whole key compared after an equality would make it
 // scan the range.
+// Every read checks that its rows come in strict key order and, for a step, beyond the key it
+// started from: a damaged index could otherwise return the same row to every step. Such a file
+// raises EDBEngineError "Table file is damaged: <file> (its key index is out of order)".
 
 #include "platform/db/sqliteconnection.h"
 
@@ -69,7 +72,10 @@ private:
     QList<Row> neighbour(bool forward, const QVariantList& range, const QVariantList& key, int limit);
     sqlite3_stmt* statement(Op op, int rangeCount, int prefixCount);
     QByteArray sql(Op op, int rangeCount, int prefixCount) const;
-    QList<Row> read(sqlite3_stmt* s, int limit, bool reverse);
+    // The rows of s in key order; from: the key a step starts from, which every row must lie beyond
+    // (after it, or before it when reverse). EDBEngineError "Table file is damaged" otherwise.
+    QList<Row> read(sqlite3_stmt* s, int limit, bool reverse, const QVariantList* from = nullptr);
+    void checkOrder(const QList<Row>& rows, const QVariantList* from, bool forward) const;
     // key: the row's key, for the message of a key violation.
     void transaction(sqlite3_stmt* s, bool mustChange, const QVariantList& key);
     [[noreturn]] void writeFailed(int rc, const QVariantList& key);

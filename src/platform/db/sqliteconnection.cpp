@@ -8,7 +8,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
+#include <cerrno>
+#include <cstring>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace db {
 
@@ -241,6 +244,25 @@ QVariant SqliteConnection::column(sqlite3_stmt* statement, int index, FieldType 
         return sqlite3_column_double(statement, index);
     }
     return {};
+}
+
+void SqliteConnection::checkWritable() const {
+    auto reason = [](const QString& path, int mode) -> QString {
+        if (::access(QFile::encodeName(path).constData(), mode) == 0)
+            return {};
+        return QString::fromLocal8Bit(std::strerror(errno));
+    };
+    // SQLite opens a file it may not write read-only and says so here.
+    if (sqlite3_db_readonly(m_db.get(), "main") == 1) {
+        const QString why = reason(m_path, W_OK);
+        throw EDBEngineError(QStringLiteral("Cannot write table: %1 (%2)")
+                                 .arg(m_path, why.isEmpty() ? QStringLiteral("the file is read-only") : why));
+    }
+    const QString folder = QFileInfo(m_path).absolutePath();
+    const QString why = reason(folder, W_OK | X_OK);
+    if (!why.isEmpty())
+        throw EDBEngineError(QStringLiteral("Cannot write table: %1 (no journal can be created in the folder %2: %3)")
+                                 .arg(m_path, folder, why));
 }
 
 void SqliteConnection::fail(const char* what, int rc) const {

@@ -51,6 +51,11 @@ public:
     // The stored form (see storedvalue.h) of a result column read as a column of type.
     static QVariant column(sqlite3_stmt* statement, int index, FieldType type);
 
+    // Refuses a write that could not succeed, naming the file when it cannot be written and the
+    // folder when the rollback journal cannot be created in it: EDBEngineError
+    // "Cannot write table: <file> (...)". A writable file in a writable folder passes.
+    void checkWritable() const;
+
     // EDBEngineError "<what>: <file> (<engine message>)".
     [[noreturn]] void fail(const char* what, int rc) const;
 

@@ -345,6 +345,7 @@ void Table::edit() {
     if (m_state == State::Edit || m_state == State::Insert)
         return;
     checkWritable();
+    m_storage->checkWritable();
     if (!m_hasRow) {
         insert();
         return;
@@ -359,6 +360,7 @@ void Table::edit() {
 void Table::insert() {
     checkActive();
     checkWritable();
+    m_storage->checkWritable();
     checkBrowseMode();
     m_savedRecord = m_record;
     m_savedBof = m_bof;
@@ -434,6 +436,7 @@ void Table::deleteRecord() {
         dropEdit();
     if (!m_hasRow)
         throw EDatabaseError(QLatin1String(kEmptyDataset));
+    m_storage->checkWritable();
     m_storage->remove(m_key);
     const Bookmark gone = m_key;
     auto rows = m_storage->after(m_range, gone, 1);

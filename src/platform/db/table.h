@@ -83,6 +83,8 @@ public:
     void cancelRange();
     bool hasRange() const;
 
+    // Edit, insert, append and delete first refuse a file that cannot be written, or a folder in
+    // which no journal can be created, with EDBEngineError "Cannot write table: <file> (...)".
     // Edit does nothing in edit or insert state and starts a new row on an empty table.
     void edit();
     // A new row (insert: at the current position; append: after the last). Stored only when posted.

@@ -314,6 +314,8 @@ void TableStorage::writeFailed(int rc, const QVariantList& key) {
         throw EDBEngineError(QStringLiteral("Key violation: %1 already holds %2")
                                  .arg(QFileInfo(m_connection.path()).fileName(), values.join(QStringLiteral("; "))));
     }
+    if ((rc & 0xFF) == SQLITE_READONLY || (rc & 0xFF) == SQLITE_CANTOPEN)
+        m_connection.checkWritable(); // names the file or the folder that cannot be written
     m_connection.fail("Cannot write table", rc);
 }
 

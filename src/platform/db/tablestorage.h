@@ -29,6 +29,8 @@ public:
     TableStorage(const QString& path, bool readOnly);
 
     const SqliteConnection& connection() const { return m_connection; }
+    // Throws EDBEngineError when a write could not succeed (see SqliteConnection::checkWritable).
+    void checkWritable() const { m_connection.checkWritable(); }
     // The columns (indices into connection().columns()) that rows hold, in that order. Writes need
     // every column; key columns must be among them. Call before any read or write.
     void setSelect(const QList<int>& columns);

@@ -1,6 +1,7 @@
 // A damaged key index: every walk over it ends, with an engine error naming the file, instead of
 // coming back to the same row for ever.
 
+#include "indexdamage.h"
 #include "platform/db/errors.h"
 #include "platform/db/lookupcursor.h"
 #include "tablefixture.h"
@@ -10,63 +11,6 @@
 using namespace dbtest;
 
 namespace {
-
-quint64 readVarint(const uchar* p, int* length) {
-    quint64 v = 0;
-    int i = 0;
-    for (; i < 8; ++i) {
-        v = (v << 7) | (p[i] & 0x7F);
-        if (!(p[i] & 0x80)) {
-            *length = i + 1;
-            return v;
-        }
-    }
-    *length = 9;
-    return (v << 8) | p[8];
-}
-
-// Changes one byte of a table file in the entry of its key index (a single leaf page) whose column
-// `column` has the one-byte record type `type` and holds `value`: the type byte becomes newType,
-// or, when newType is negative, the value's first byte becomes newByte.
-void damageIndexEntry(const QString& path, int column, int type, const QByteArray& value, int newType,
-                      char newByte = 0) {
-    const QStringList root = rawRows(path, "SELECT rootpage FROM sqlite_master WHERE type = 'index'");
-    const QStringList pageSize = rawRows(path, "PRAGMA page_size");
-    ASSERT_EQ(root.size(), 1);
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    QByteArray file = f.readAll();
-    auto* p = reinterpret_cast<uchar*>(file.data()) + (root[0].toLongLong() - 1) * pageSize[0].toLongLong();
-    ASSERT_EQ(p[0], 0x0A) << "the index is not one leaf page";
-    const int cells = (p[3] << 8) | p[4];
-    for (int c = 0; c < cells; ++c) {
-        uchar* cell = p + ((p[8 + 2 * c] << 8) | p[9 + 2 * c]);
-        int n = 0;
-        readVarint(cell, &n); // payload size
-        uchar* record = cell + n;
-        uchar* data = record + readVarint(record, &n); // the values follow the header
-        uchar* at = record + n;                        // the header: one type per column
-        for (int i = 0;; ++i) {
-            const quint64 t = readVarint(at, &n);
-            const quint64 size = t >= 12 ? (t - 12) / 2 : t == 5 ? 6 : t == 6 || t == 7 ? 8 : t <= 4 ? t : 0;
-            if (i == column) {
-                if (n == 1 && int(t) == type && QByteArray(reinterpret_cast<char*>(data), qsizetype(size)) == value) {
-                    if (newType >= 0)
-                        *at = uchar(newType);
-                    else
-                        *data = uchar(newByte);
-                    f.seek(0);
-                    f.write(file);
-                    return;
-                }
-                break;
-            }
-            at += n;
-            data += size;
-        }
-    }
-    FAIL() << "no index entry holds " << value.toStdString();
-}
 
 class DamagedIndex : public ::testing::Test {
 protected:

@@ -1,9 +1,7 @@
 #pragma once
-// Exceptions of the data layer.
+// Exceptions of the data layer. Their messages are in messages.h, each with its class.
 
 #include "platform/system/exception.h"
-
-#include <QVariantList>
 
 namespace db {
 
@@ -22,21 +20,5 @@ public:
     using EDatabaseError::EDatabaseError;
     const char* className() const noexcept override { return "EDBEngineError"; }
 };
-
-// The messages of the data layer, word for word.
-namespace msg {
-inline constexpr const char* kNotEditing = "Dataset not in edit or insert mode";
-inline constexpr const char* kReadOnly = "Cannot modify a read-only dataset";
-inline constexpr const char* kClosed = "Cannot perform this operation on a closed dataset";
-// Filled with the value, the field's name and the two limits.
-inline constexpr const char* kRange = "%g is not a valid value for field '%s'. The allowed range is %g to %g";
-
-// A message filled in: each %g takes the next argument as a number in the general format, each %s
-// as text; %% is a percent sign.
-QString fill(const char* text, const QVariantList& args);
-// The general number format: up to 15 significant digits, no trailing zeros, the exponent form
-// (1e+20, 1e-05) only for exponents below -4 or from 15 on.
-QString general(double value);
-} // namespace msg
 
 } // namespace db

@@ -1,7 +1,7 @@
 #include "platform/db/sqliteconnection.h"
 
-#include "platform/db/errors.h"
 #include "platform/db/faultcounter.h"
+#include "platform/db/messages.h"
 #include "platform/db/storedvalue.h"
 #include "platform/db/textcodec.h"
 
@@ -21,10 +21,9 @@ namespace {
 constexpr int kBusyTimeoutMs = 3000;
 
 [[noreturn]] void notATableFile(const QString& path, const QString& why = {}) {
-    QString m = QStringLiteral("Not a table file: ") + path;
-    if (!why.isEmpty())
-        m += QStringLiteral(" (") + why + QLatin1Char(')');
-    throw EDBEngineError(m);
+    if (why.isEmpty())
+        msg::raise(msg::Message::NotATableFile, {path});
+    msg::raise(msg::Message::NotATableFileWhy, {path, why});
 }
 
 struct ResetOnExit {
@@ -47,14 +46,13 @@ SqliteConnection::SqliteConnection(const QString& path, bool readOnly) : m_path(
     m_db.reset(db); // closed by the member's destructor on every way out
     if (rc != SQLITE_OK) {
         const int code = db ? sqlite3_extended_errcode(db) : rc;
-        throw EDBEngineError(
-            QStringLiteral("Cannot open table: %1 (%2)").arg(path, QString::fromUtf8(sqlite3_errstr(code))));
+        msg::raise(msg::Message::CannotOpen, {path, QString::fromUtf8(sqlite3_errstr(code))});
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     if (readOnly) {
         if (exec("PRAGMA query_only=1") != SQLITE_OK)
-            fail("Cannot open table", sqlite3_extended_errcode(db));
+            fail(msg::Message::CannotOpen, sqlite3_extended_errcode(db));
     }
     readSchema();
     if (!readOnly) {
@@ -63,7 +61,7 @@ SqliteConnection::SqliteConnection(const QString& path, bool readOnly) : m_path(
         if (rc2 == SQLITE_OK)
             rc2 = exec("PRAGMA synchronous=FULL");
         if (rc2 != SQLITE_OK)
-            fail("Cannot open table", rc2);
+            fail(msg::Message::CannotOpen, rc2);
     }
 }
 
@@ -84,7 +82,7 @@ void SqliteConnection::checkFile(bool readOnly) {
         notATableFile(m_path);
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
-        throw EDBEngineError(QStringLiteral("Cannot read table: %1 (%2)").arg(m_path, file.errorString()));
+        msg::raise(msg::Message::CannotRead, {m_path, file.errorString()});
     const QByteArray header = file.read(100);
     if (header.isEmpty())
         notATableFile(m_path, QStringLiteral("empty file"));
@@ -108,7 +106,7 @@ void SqliteConnection::readSchema() {
         const int primary = rc & 0xFF;
         if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_IOERR ||
             primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM)
-            fail("Cannot read table", rc);
+            fail(msg::Message::CannotRead, rc);
         notATableFile(m_path, QString::fromUtf8(sqlite3_errstr(rc)));
     };
     {
@@ -255,19 +253,16 @@ void SqliteConnection::checkWritable() const {
     // SQLite opens a file it may not write read-only and says so here.
     if (sqlite3_db_readonly(m_db.get(), "main") == 1) {
         const QString why = reason(m_path, W_OK);
-        throw EDBEngineError(QStringLiteral("Cannot write table: %1 (%2)")
-                                 .arg(m_path, why.isEmpty() ? QStringLiteral("the file is read-only") : why));
+        msg::raise(msg::Message::CannotWrite, {m_path, why.isEmpty() ? QStringLiteral("the file is read-only") : why});
     }
     const QString folder = QFileInfo(m_path).absolutePath();
     const QString why = reason(folder, W_OK | X_OK);
     if (!why.isEmpty())
-        throw EDBEngineError(QStringLiteral("Cannot write table: %1 (no journal can be created in the folder %2: %3)")
-                                 .arg(m_path, folder, why));
+        msg::raise(msg::Message::CannotWriteFolder, {m_path, folder, why});
 }
 
-void SqliteConnection::fail(const char* what, int rc) const {
-    throw EDBEngineError(
-        QStringLiteral("%1: %2 (%3)").arg(QLatin1String(what), m_path, QString::fromUtf8(sqlite3_errstr(rc))));
+void SqliteConnection::fail(msg::Message message, int rc) const {
+    msg::raise(message, {m_path, QString::fromUtf8(sqlite3_errstr(rc))});
 }
 
 QString SqliteConnection::quoted(const QString& identifier) {

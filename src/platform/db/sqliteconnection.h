@@ -3,6 +3,7 @@
 // of its table read and checked. Private to the data layer.
 
 #include "platform/db/field.h"
+#include "platform/db/messages.h"
 
 #include <QList>
 #include <QString>
@@ -56,8 +57,8 @@ public:
     // "Cannot write table: <file> (...)". A writable file in a writable folder passes.
     void checkWritable() const;
 
-    // EDBEngineError "<what>: <file> (<engine message>)".
-    [[noreturn]] void fail(const char* what, int rc) const;
+    // Raises message (CannotOpen, CannotRead, CannotWrite) for the file with the engine's text of rc.
+    [[noreturn]] void fail(msg::Message message, int rc) const;
 
     static QString quoted(const QString& identifier);
 

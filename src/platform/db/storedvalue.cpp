@@ -1,6 +1,6 @@
 #include "platform/db/storedvalue.h"
 
-#include "platform/db/errors.h"
+#include "platform/db/messages.h"
 #include "platform/db/textcodec.h"
 
 #include <QLocale>
@@ -16,7 +16,7 @@ constexpr const char* kDateFormat = "yyyy-MM-dd";
 QString formatFloat(double v) { return QString::number(v, 'g', QLocale::FloatingPointShortest); }
 
 [[noreturn]] void rangeError(const FieldDef& def, double value, int min, int max) {
-    throw EDatabaseError(msg::fill(msg::kRange, {value, def.name, min, max}));
+    msg::raise(msg::Message::OutOfRange, {value, def.name, min, max});
 }
 
 double parseFloat(const QString& text) {
@@ -26,7 +26,7 @@ double parseFloat(const QString& text) {
     if (!ok)
         v = QLocale().toDouble(t, &ok);
     if (!ok || !std::isfinite(v))
-        throw sys::EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        msg::raise(msg::Message::NotAFloat, {text});
     return v;
 }
 
@@ -122,7 +122,7 @@ QVariant fromText(const FieldDef& def, int min, int max, const QString& text) {
         bool ok = false;
         const qlonglong v = text.trimmed().toLongLong(&ok);
         if (!ok)
-            throw sys::EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+            msg::raise(msg::Message::NotAnInteger, {text});
         return fromInteger(def, min, max, double(v));
     }
     case FieldType::Float:
@@ -134,7 +134,7 @@ QVariant fromText(const FieldDef& def, int min, int max, const QString& text) {
         if (!d.isValid())
             d = QLocale().toDate(t, QLocale::ShortFormat);
         if (!d.isValid())
-            throw sys::EConvertError(QStringLiteral("'%1' is not a valid date").arg(text));
+            msg::raise(msg::Message::NotADate, {text});
         return d;
     }
     }

@@ -1,6 +1,6 @@
 #include "platform/db/tablestorage.h"
 
-#include "platform/db/errors.h"
+#include "platform/db/messages.h"
 #include "platform/db/storedvalue.h"
 
 #include <QFileInfo>
@@ -160,7 +160,7 @@ sqlite3_stmt* TableStorage::statement(Op op, int rangeCount, int prefixCount) {
         return *it;
     sqlite3_stmt* s = m_connection.prepare(sql(op, rangeCount, prefixCount));
     if (!s)
-        m_connection.fail("Cannot read table", sqlite3_extended_errcode(m_connection.handle()));
+        m_connection.fail(msg::Message::CannotRead, sqlite3_extended_errcode(m_connection.handle()));
     m_statements.insert(id, s);
     return s;
 }
@@ -184,7 +184,7 @@ QList<TableStorage::Row> TableStorage::read(sqlite3_stmt* s, int limit, bool rev
             rows.append(std::move(row));
         }
         if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-            m_connection.fail("Cannot read table", rc);
+            m_connection.fail(msg::Message::CannotRead, rc);
     }
     if (reverse)
         std::reverse(rows.begin(), rows.end());
@@ -209,8 +209,7 @@ void TableStorage::checkOrder(const QList<Row>& rows, const QVariantList* from, 
     if (inOrder && from && !forward)
         inOrder = storedvalue::compareKeys(previous, *from) < 0;
     if (!inOrder)
-        throw EDBEngineError(
-            QStringLiteral("Table file is damaged: %1 (its key index is out of order)").arg(m_connection.path()));
+        msg::raise(msg::Message::Damaged, {m_connection.path()});
 }
 
 QList<TableStorage::Row> TableStorage::first(const QVariantList& range, int limit) {
@@ -311,12 +310,12 @@ void TableStorage::writeFailed(int rc, const QVariantList& key) {
             const FieldType type = m_connection.columns()[keys[i]].def.type;
             values << storedvalue::asString(type, storedvalue::fromStored(type, key[i]));
         }
-        throw EDBEngineError(QStringLiteral("Key violation: %1 already holds %2")
-                                 .arg(QFileInfo(m_connection.path()).fileName(), values.join(QStringLiteral("; "))));
+        msg::raise(msg::Message::KeyViolation,
+                   {QFileInfo(m_connection.path()).fileName(), values.join(QStringLiteral("; "))});
     }
     if ((rc & 0xFF) == SQLITE_READONLY || (rc & 0xFF) == SQLITE_CANTOPEN)
         m_connection.checkWritable(); // names the file or the folder that cannot be written
-    m_connection.fail("Cannot write table", rc);
+    m_connection.fail(msg::Message::CannotWrite, rc);
 }
 
 // Runs the bound write statement s between BEGIN IMMEDIATE and COMMIT; any failure rolls back.
@@ -334,7 +333,7 @@ void TableStorage::transaction(sqlite3_stmt* s, bool mustChange, const QVariantL
     if (rc == SQLITE_DONE && mustChange && sqlite3_changes(db) == 0) {
         sqlite3_reset(s);
         m_connection.exec("ROLLBACK");
-        throw EDBEngineError(QStringLiteral("Record not found"));
+        msg::raise(msg::Message::RecordNotFound, {QFileInfo(m_connection.path()).fileName()});
     }
     if (rc == SQLITE_DONE) {
         sqlite3_reset(s);

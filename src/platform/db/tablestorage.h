@@ -48,9 +48,9 @@ public:
     // The row with exactly this key.
     bool seek(const QVariantList& range, const QVariantList& key, Row* row);
 
-    // Each in one transaction; on failure nothing is written and EDBEngineError is thrown:
-    // "Key violation: <file> already holds <key values>" when another row has the same key,
-    // "Record not found" when the row is gone.
+    // Each in one transaction; on failure nothing is written and an exception is thrown:
+    // EDBEngineError "Key violation: <file> already holds <key values>" when another row has the
+    // same key, EDatabaseError "Record not found in <file>" when the row is gone.
     void insert(const Row& row);
     void update(const QVariantList& key, const Row& row);
     void remove(const QVariantList& key);

@@ -2,6 +2,7 @@
 // through a post and a fresh open of the file.
 
 #include "platform/db/errors.h"
+#include "platform/db/messages.h"
 #include "tablefixture.h"
 
 #include <optional>
@@ -153,9 +154,8 @@ TEST(Messages, NumbersInTheGeneralFormat) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(db::msg::general(c.value).toStdString(), c.text);
     }
-    EXPECT_EQ(db::msg::fill(db::msg::kRange, {1e20, "Number", 1, 999}).toStdString(),
+    EXPECT_EQ(db::msg::text(db::msg::Message::OutOfRange, {1e20, "Number", 1, 999}).toStdString(),
               "1e+20 is not a valid value for field 'Number'. The allowed range is 1 to 999");
-    EXPECT_EQ(db::msg::fill("100%% of %s", {"Grade"}).toStdString(), "100% of Grade");
 }
 
 TEST_F(Fields, FloatAndCurrency) {

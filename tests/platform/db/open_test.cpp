@@ -68,7 +68,7 @@ TEST(TableFiles, CreateRefusesAnExistingTableAndABadDefinition) {
                      ("A table needs fields and a key of 1 to 4 fields: " + dir.file("X.DB")).toStdString());
     EXPECT_THROW_MSG(
         db::createTableFile(dir.path(), "X", {{"A", db::FieldType::Text, 3}, {"a", db::FieldType::Memo, 1}}, 1),
-        db::EDatabaseError, "Duplicate field name 'a'");
+        db::EDatabaseError, "Duplicate field name 'a' in X.DB");
     EXPECT_THROW_MSG(
         db::createTableFile(dir.file("missing"), "X", elementFields(), 1), db::EDBEngineError,
         ("Cannot create table: " + dir.file("missing/X.DB") + " (unable to open database file)").toStdString());

@@ -156,7 +156,7 @@ TEST_F(TableRules, KeySearchConvertsValuesAsKeyWritesDo) {
                      "'abc' is not a valid integer value");
     EXPECT_THROW_MSG(table->findKey({"Money Duties", "Clerk", "40000"}), db::EDatabaseError,
                      "40000 is not a valid value for field 'Number'. The allowed range is -32768 to 32767");
-    EXPECT_THROW_MSG(table->findKey({"a", "b", "1", "extra"}), db::EDatabaseError, "Too many key values for Elem");
+    EXPECT_THROW_MSG(table->findKey({"a", "b", "1", "extra"}), db::EDatabaseError, "Too many key values for Elem.DB");
 
     table->close();
     db::Table limited;
@@ -422,12 +422,12 @@ TEST_F(TableRules, ClosedTableRefusesEveryOperation) {
 }
 
 TEST_F(TableRules, ConfigurationIsFixedWhileOpen) {
-    const char* open = "Cannot perform this operation on an open dataset";
+    const char* open = "Cannot perform this operation on an open dataset: Elem.DB";
     EXPECT_THROW_MSG(table->setTableName("Other"), db::EDatabaseError, open);
     EXPECT_THROW_MSG(table->setDatabaseName("/tmp"), db::EDatabaseError, open);
     EXPECT_THROW_MSG(table->setReadOnly(true), db::EDatabaseError, open);
     EXPECT_THROW_MSG(table->addField("Extra", db::FieldType::Text, 4), db::EDatabaseError, open);
-    EXPECT_THROW_MSG(table->fieldByName("Nope"), db::EDatabaseError, "Field 'Nope' not found");
+    EXPECT_THROW_MSG(table->fieldByName("Nope"), db::EDatabaseError, "Field 'Nope' not found in table Elem.DB");
     EXPECT_EQ(table->fieldByName("sub section"), table->findField("Sub Section"));
     EXPECT_EQ(table->keyFieldNames(), (QStringList{"Section", "Sub Section", "Number"}));
 }
@@ -535,7 +535,8 @@ TEST_F(TableRules, DeleteMovesToTheNextRowOrThePreviousAtTheEnd) {
     table->deleteRecord();
     table->deleteRecord();
     EXPECT_TRUE(table->isEmpty());
-    EXPECT_THROW_MSG(table->deleteRecord(), db::EDatabaseError, "Cannot perform this operation on an empty dataset");
+    EXPECT_THROW_MSG(table->deleteRecord(), db::EDatabaseError,
+                     "Cannot perform this operation on an empty dataset: Elem.DB");
     EXPECT_TRUE(fileRows().isEmpty());
 }
 
@@ -547,8 +548,8 @@ TEST_F(TableRules, BookmarksReturnToTheirRow) {
     table->gotoBookmark(mark);
     EXPECT_EQ(rowText(*table), kInitialRows[2]);
     table->deleteRecord();
-    EXPECT_THROW_MSG(table->gotoBookmark(mark), db::EDatabaseError, "Record not found");
-    EXPECT_THROW_MSG(table->gotoBookmark({QString("x")}), db::EDatabaseError, "Record not found");
+    EXPECT_THROW_MSG(table->gotoBookmark(mark), db::EDatabaseError, "Record not found in Elem.DB");
+    EXPECT_THROW_MSG(table->gotoBookmark({QString("x")}), db::EDatabaseError, "Record not found in Elem.DB");
 }
 
 TEST_F(TableRules, PostingAnEditedKeyMovesTheRow) {
@@ -602,7 +603,7 @@ TEST_F(TableRules, EditOfARowThatAnotherProcessDeletedFailsOnPost) {
         auto other = openTable(dir.path(), "Elem");
         other->deleteRecord();
     }
-    EXPECT_THROW_MSG(table->post(), db::EDBEngineError, "Record not found");
+    EXPECT_THROW_MSG(table->post(), db::EDatabaseError, "Record not found in Elem.DB");
     EXPECT_EQ(table->state(), State::Edit);
 }
 

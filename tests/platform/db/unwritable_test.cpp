@@ -71,9 +71,10 @@ private:
         ASSERT_EQ(mount(QFile::encodeName(from).constData(), target.constData(), nullptr, MS_BIND, nullptr), 0)
             << std::strerror(errno);
         m_undo.push_back([target] { umount2(target.constData(), MNT_DETACH); });
-        if (extra)
+        if (extra) {
             ASSERT_EQ(mount(nullptr, target.constData(), nullptr, MS_REMOUNT | MS_BIND | extra, nullptr), 0)
                 << std::strerror(errno);
+        }
     }
     void readOnlyBind(const QString& from, const QString& to) { bind(from, to, MS_RDONLY); }
 

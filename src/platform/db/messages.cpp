@@ -2,6 +2,8 @@
 
 #include "platform/db/errors.h"
 
+#include <iterator>
+
 namespace db::msg {
 
 namespace {
@@ -47,11 +49,16 @@ constexpr Entry kCatalogue[] = {
     {Message::NotADate, Kind::Convert, "'%s' is not a valid date"},
 };
 
-const Entry& entry(Message message) {
-    const Entry& e = kCatalogue[int(message)];
-    Q_ASSERT(e.message == message); // the table is in the enum's order
-    return e;
+// The catalogue holds every message once, in the enum's order, so that a message is its index.
+constexpr bool inEnumOrder() {
+    for (std::size_t i = 0; i < std::size(kCatalogue); ++i)
+        if (int(kCatalogue[i].message) != int(i))
+            return false;
+    return std::size(kCatalogue) == std::size_t(Message::NotADate) + 1;
 }
+static_assert(inEnumOrder(), "the catalogue lists every message once, in the enum's order");
+
+const Entry& entry(Message message) { return kCatalogue[int(message)]; }
 
 QString fill(const char* format, const QVariantList& args) {
     QString out;

@@ -40,7 +40,7 @@ enum class Message {
     // Texts that are not numbers or dates (sys::EConvertError).
     NotAnInteger, // text
     NotAFloat,    // text
-    NotADate,     // text
+    NotADate,     // text (the last: the catalogue checks its length against it)
 };
 
 // The message's text with args filled in: each %g takes the next argument as a number in the

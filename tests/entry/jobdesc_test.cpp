@@ -3,11 +3,14 @@
 
 #include "editor/jobdescription.h"
 #include "editorsession.h"
+#include "platform/db/tablefile.h"
 #include "platform/ui/application.h"
 #include "platform/ui/scripteduser.h"
 #include "uiinput.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -273,7 +276,7 @@ void retype(TJobDescription& editor, const QString& name, const QString& text) {
 TEST_F(JobDescTest, OkWithFailingPostKeepsEditorOpen) {
     const QStringList before = session.jobs();
     user.answer(kExitQuestion, Button::Yes);
-    user.answer("Key violation.", Button::OK);
+    user.answer("Key violation: JOB.DB already holds Analyst; Accounts; North.", Button::OK);
     user.onModal("TJobDescription", [&](ui::Form& form) {
         TJobDescription& editor = editorOf(form);
         // The job's key becomes that of another job: the post is a key violation.
@@ -286,7 +289,8 @@ TEST_F(JobDescTest, OkWithFailingPostKeepsEditorOpen) {
         ui::click(editor, "Cancel1");
     });
     session.callJobDesc("Clerk", "Accounts", "South");
-    EXPECT_EQ(user.shown(), (ui::Shown{question(kExitQuestion), errorBox("Key violation.")}));
+    EXPECT_EQ(user.shown(), (ui::Shown{question(kExitQuestion),
+                                       errorBox("Key violation: JOB.DB already holds Analyst; Accounts; North.")}));
     EXPECT_EQ(session.jobs(), before);
 }
 
@@ -365,6 +369,28 @@ TEST_F(JobDescTest, MissingEmplJobTableOpensEditorPartly) {
     });
     empty.callJobDesc("", "", "");
     EXPECT_EQ(user.shown(), ui::Shown{errorBox(error)});
+}
+
+// A table file that holds another table stops the open; every call gives back the connection it
+// opened on it, so calls on such a folder do not use up the process's file descriptors.
+TEST_F(JobDescTest, RefusedTableFileKeepsNoDescriptor) {
+    EditorSession odd;
+    odd.removeTable("EMPLJOB.DB");
+    db::createTableFile(odd.dataDir(), "Other.DB", {{"Key", db::FieldType::Text, 3}}, 1);
+    ASSERT_TRUE(QFile::rename(odd.dataDir() + "/Other.DB", odd.dataDir() + "/EMPLJOB.DB"));
+    const QString error = "Not a table file: " + odd.dataDir() + "/EMPLJOB.DB (it holds no table EMPLJOB).";
+    auto descriptors = [] { return QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::System).size(); };
+    auto call = [&] {
+        user.answer(error, Button::OK);
+        user.onModal("TJobDescription", [&](ui::Form& form) { ui::click(form, "Cancel1"); });
+        odd.callJobDesc("", "", "");
+    };
+    call(); // the first call sets up what every call shares
+    const qsizetype before = descriptors();
+    for (int i = 0; i < 20; ++i)
+        call();
+    EXPECT_EQ(descriptors(), before);
+    EXPECT_EQ(user.shown(), ui::Shown(21, errorBox(error)));
 }
 
 // Without the job table the call ends with the host's warning; the editor is not shown.

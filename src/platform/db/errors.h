@@ -1,5 +1,5 @@
 #pragma once
-// Exceptions of the data layer.
+// Exceptions of the data layer. Their messages are in messages.h, each with its class.
 
 #include "platform/system/exception.h"
 
@@ -20,14 +20,5 @@ public:
     using EDatabaseError::EDatabaseError;
     const char* className() const noexcept override { return "EDBEngineError"; }
 };
-
-// The messages of the data layer, word for word.
-namespace msg {
-inline constexpr const char* kNotEditing = "Dataset not in edit or insert mode";
-inline constexpr const char* kReadOnly = "Cannot modify a read-only dataset";
-inline constexpr const char* kClosed = "Cannot perform this operation on a closed dataset";
-// Filled with the value, the field's name and the two limits, each as %g prints them.
-inline constexpr const char* kRange = "%g is not a valid value for field '%s'. The allowed range is %g to %g";
-} // namespace msg
 
 } // namespace db

@@ -1,6 +1,6 @@
 #include "platform/db/field.h"
 
-#include "platform/db/errors.h"
+#include "platform/db/messages.h"
 #include "platform/db/storedvalue.h"
 #include "platform/db/table.h"
 
@@ -74,7 +74,7 @@ int Field::asInteger() const {
         bool ok = false;
         const int i = v.toString().trimmed().toInt(&ok);
         if (!ok)
-            throw sys::EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(v.toString()));
+            msg::raise(msg::Message::NotAnInteger, {v.toString()});
         return i;
     }
     case FieldType::Date:
@@ -143,7 +143,7 @@ void Field::setAsFloat(double value) {
     case FieldType::Float:
     case FieldType::Currency:
         if (!std::isfinite(value))
-            throw sys::EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(value));
+            msg::raise(msg::Message::NotAFloat, {storedvalue::asString(FieldType::Float, value)});
         write(value);
         break;
     default:

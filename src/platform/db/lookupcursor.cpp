@@ -1,8 +1,10 @@
 #include "platform/db/lookupcursor.h"
 
-#include "platform/db/errors.h"
 #include "platform/db/lookupstorage.h"
+#include "platform/db/messages.h"
 #include "platform/db/storedvalue.h"
+
+#include <QFileInfo>
 
 namespace db {
 
@@ -13,7 +15,7 @@ LookupStorage::LookupStorage(const QString& path, const QList<FieldDef>& shownDe
     for (const FieldDef& d : shownDefs) {
         const int c = storage.connection().columnIndex(d.name);
         if (c < 0)
-            throw EDBEngineError(QStringLiteral("Field '%1' not found in %2").arg(d.name, path));
+            msg::raise(msg::Message::MissingColumn, {d.name, path});
         select.append(c);
     }
     for (int k : storage.connection().keyColumns())
@@ -76,7 +78,7 @@ QList<LookupCursor::Row> LookupCursor::from(const QStringList& values, int n) co
     if (n <= 0)
         return {};
     if (values.size() > m_storage->keys.size())
-        throw EDatabaseError(QStringLiteral("Too many key values"));
+        msg::raise(msg::Message::TooManyKeyValues, {QFileInfo(m_storage->storage.connection().path()).fileName()});
     QVariantList prefix;
     for (qsizetype i = 0; i < values.size(); ++i) {
         const auto& k = m_storage->keys[i];

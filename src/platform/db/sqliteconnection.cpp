@@ -1,14 +1,17 @@
 #include "platform/db/sqliteconnection.h"
 
-#include "platform/db/errors.h"
 #include "platform/db/faultcounter.h"
+#include "platform/db/messages.h"
 #include "platform/db/storedvalue.h"
 #include "platform/db/textcodec.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
+#include <cerrno>
+#include <cstring>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace db {
 
@@ -18,10 +21,9 @@ namespace {
 constexpr int kBusyTimeoutMs = 3000;
 
 [[noreturn]] void notATableFile(const QString& path, const QString& why = {}) {
-    QString m = QStringLiteral("Not a table file: ") + path;
-    if (!why.isEmpty())
-        m += QStringLiteral(" (") + why + QLatin1Char(')');
-    throw EDBEngineError(m);
+    if (why.isEmpty())
+        msg::raise(msg::Message::NotATableFile, {path});
+    msg::raise(msg::Message::NotATableFileWhy, {path, why});
 }
 
 struct ResetOnExit {
@@ -39,42 +41,38 @@ QString columnText(sqlite3_stmt* statement, int index) {
 SqliteConnection::SqliteConnection(const QString& path, bool readOnly) : m_path(path) {
     checkFile(readOnly);
     const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, flags, nullptr);
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
+    m_db.reset(db); // closed by the member's destructor on every way out
     if (rc != SQLITE_OK) {
-        const int code = m_db ? sqlite3_extended_errcode(m_db) : rc;
-        sqlite3_close(m_db);
-        m_db = nullptr;
-        throw EDBEngineError(
-            QStringLiteral("Cannot open table: %1 (%2)").arg(path, QString::fromUtf8(sqlite3_errstr(code))));
+        const int code = db ? sqlite3_extended_errcode(db) : rc;
+        msg::raise(msg::Message::CannotOpen, {path, QString::fromUtf8(sqlite3_errstr(code))});
     }
-    sqlite3_extended_result_codes(m_db, 1);
-    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
-    try {
-        if (readOnly) {
-            if (exec("PRAGMA query_only=1") != SQLITE_OK)
-                fail("Cannot open table", sqlite3_extended_errcode(m_db));
-        }
-        readSchema();
-        if (!readOnly) {
-            // Rollback journal, fully synced: safe on network folders and across a killed process.
-            int rc2 = exec("PRAGMA journal_mode=DELETE");
-            if (rc2 == SQLITE_OK)
-                rc2 = exec("PRAGMA synchronous=FULL");
-            if (rc2 != SQLITE_OK)
-                fail("Cannot open table", rc2);
-        }
-    } catch (...) {
-        sqlite3_close(m_db);
-        m_db = nullptr;
-        throw;
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    if (readOnly) {
+        if (exec("PRAGMA query_only=1") != SQLITE_OK)
+            fail(msg::Message::CannotOpen, sqlite3_extended_errcode(db));
+    }
+    readSchema();
+    if (!readOnly) {
+        // Rollback journal, fully synced: safe on network folders and across a killed process.
+        int rc2 = exec("PRAGMA journal_mode=DELETE");
+        if (rc2 == SQLITE_OK)
+            rc2 = exec("PRAGMA synchronous=FULL");
+        if (rc2 != SQLITE_OK)
+            fail(msg::Message::CannotOpen, rc2);
     }
 }
 
-SqliteConnection::~SqliteConnection() {
-    for (sqlite3_stmt* s : m_statements)
-        sqlite3_finalize(s);
-    sqlite3_close(m_db);
+SqliteConnection::~SqliteConnection() = default;
+
+void SqliteConnection::Close::operator()(sqlite3* db) const {
+    // The statements are finalized by now; close_v2 still frees the connection if one were not.
+    sqlite3_close_v2(db);
 }
+
+void SqliteConnection::Finalize::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 // Checks the file before SQLite sees it: SQLite would take a zero-byte file for an empty database,
 // and it reads a truncated one until it stumbles on a missing page.
@@ -84,7 +82,7 @@ void SqliteConnection::checkFile(bool readOnly) {
         notATableFile(m_path);
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
-        throw EDBEngineError(QStringLiteral("Cannot read table: %1 (%2)").arg(m_path, file.errorString()));
+        msg::raise(msg::Message::CannotRead, {m_path, file.errorString()});
     const QByteArray header = file.read(100);
     if (header.isEmpty())
         notATableFile(m_path, QStringLiteral("empty file"));
@@ -108,13 +106,13 @@ void SqliteConnection::readSchema() {
         const int primary = rc & 0xFF;
         if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_IOERR ||
             primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM)
-            fail("Cannot read table", rc);
+            fail(msg::Message::CannotRead, rc);
         notATableFile(m_path, QString::fromUtf8(sqlite3_errstr(rc)));
     };
     {
         sqlite3_stmt* s = prepare("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
         if (!s)
-            schemaError(sqlite3_extended_errcode(m_db));
+            schemaError(sqlite3_extended_errcode(m_db.get()));
         ResetOnExit reset{s};
         bind(s, 1, base);
         const int rc = step(s);
@@ -126,7 +124,7 @@ void SqliteConnection::readSchema() {
     }
     sqlite3_stmt* s = prepare("SELECT name, type, pk FROM pragma_table_info(?1) ORDER BY cid");
     if (!s)
-        schemaError(sqlite3_extended_errcode(m_db));
+        schemaError(sqlite3_extended_errcode(m_db.get()));
     ResetOnExit reset{s};
     bind(s, 1, m_tableName);
     QList<QPair<int, int>> keys; // (pk position, column)
@@ -162,12 +160,12 @@ int SqliteConnection::columnIndex(const QString& name) const {
 
 sqlite3_stmt* SqliteConnection::prepare(const QByteArray& sql) {
     sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v3(m_db, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &s, nullptr) !=
-        SQLITE_OK) {
-        sqlite3_finalize(s);
+    const int rc =
+        sqlite3_prepare_v3(m_db.get(), sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &s, nullptr);
+    std::unique_ptr<sqlite3_stmt, Finalize> owned(s);
+    if (rc != SQLITE_OK)
         return nullptr;
-    }
-    m_statements.append(s);
+    m_statements.push_back(std::move(owned));
     return s;
 }
 
@@ -180,8 +178,8 @@ int SqliteConnection::step(sqlite3_stmt* statement) {
 int SqliteConnection::exec(const char* sql) {
     if (faultinjection::nextCallFails())
         return SQLITE_IOERR;
-    const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr);
-    return rc == SQLITE_OK ? rc : sqlite3_extended_errcode(m_db);
+    const int rc = sqlite3_exec(m_db.get(), sql, nullptr, nullptr, nullptr);
+    return rc == SQLITE_OK ? rc : sqlite3_extended_errcode(m_db.get());
 }
 
 void SqliteConnection::bind(sqlite3_stmt* statement, int index, const QVariant& stored) {
@@ -246,9 +244,25 @@ QVariant SqliteConnection::column(sqlite3_stmt* statement, int index, FieldType 
     return {};
 }
 
-void SqliteConnection::fail(const char* what, int rc) const {
-    throw EDBEngineError(
-        QStringLiteral("%1: %2 (%3)").arg(QLatin1String(what), m_path, QString::fromUtf8(sqlite3_errstr(rc))));
+void SqliteConnection::checkWritable() const {
+    auto reason = [](const QString& path, int mode) -> QString {
+        if (::access(QFile::encodeName(path).constData(), mode) == 0)
+            return {};
+        return QString::fromLocal8Bit(std::strerror(errno));
+    };
+    // SQLite opens a file it may not write read-only and says so here.
+    if (sqlite3_db_readonly(m_db.get(), "main") == 1) {
+        const QString why = reason(m_path, W_OK);
+        msg::raise(msg::Message::CannotWrite, {m_path, why.isEmpty() ? QStringLiteral("the file is read-only") : why});
+    }
+    const QString folder = QFileInfo(m_path).absolutePath();
+    const QString why = reason(folder, W_OK | X_OK);
+    if (!why.isEmpty())
+        msg::raise(msg::Message::CannotWriteFolder, {m_path, folder, why});
+}
+
+void SqliteConnection::fail(msg::Message message, int rc) const {
+    msg::raise(message, {m_path, QString::fromUtf8(sqlite3_errstr(rc))});
 }
 
 QString SqliteConnection::quoted(const QString& identifier) {

@@ -3,10 +3,13 @@
 // of its table read and checked. Private to the data layer.
 
 #include "platform/db/field.h"
+#include "platform/db/messages.h"
 
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <memory>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -22,9 +25,10 @@ public:
 
     // Opens path and reads its table's schema. Read-only opens the file with SQLITE_OPEN_READONLY
     // and query_only, so no byte is written and no file is created. Throws EDBEngineError naming the
-    // file when it is unreadable, not a table file, or its table has no key.
+    // file when it is unreadable, not a table file, or its table has no key; a failed open keeps no
+    // statement, connection or file descriptor.
     SqliteConnection(const QString& path, bool readOnly);
-    ~SqliteConnection();
+    ~SqliteConnection(); // finalizes the statements, then closes the connection
     SqliteConnection(const SqliteConnection&) = delete;
     SqliteConnection& operator=(const SqliteConnection&) = delete;
 
@@ -38,7 +42,7 @@ public:
 
     // A statement prepared once and kept for the connection's lifetime.
     sqlite3_stmt* prepare(const QByteArray& sql);
-    sqlite3* handle() const { return m_db; }
+    sqlite3* handle() const { return m_db.get(); }
 
     // Engine calls through the fault-injection counter. step returns the SQLite result code.
     static int step(sqlite3_stmt* statement);
@@ -48,12 +52,24 @@ public:
     // The stored form (see storedvalue.h) of a result column read as a column of type.
     static QVariant column(sqlite3_stmt* statement, int index, FieldType type);
 
-    // EDBEngineError "<what>: <file> (<engine message>)".
-    [[noreturn]] void fail(const char* what, int rc) const;
+    // Refuses a write that could not succeed, naming the file when it cannot be written and the
+    // folder when the rollback journal cannot be created in it: EDBEngineError
+    // "Cannot write table: <file> (...)". A writable file in a writable folder passes.
+    void checkWritable() const;
+
+    // Raises message (CannotOpen, CannotRead, CannotWrite) for the file with the engine's text of rc.
+    [[noreturn]] void fail(msg::Message message, int rc) const;
 
     static QString quoted(const QString& identifier);
 
 private:
+    struct Close {
+        void operator()(sqlite3* db) const;
+    };
+    struct Finalize {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+
     void checkFile(bool readOnly);
     void readSchema();
 
@@ -61,8 +77,10 @@ private:
     QString m_tableName;
     QList<Column> m_columns;
     QList<int> m_keyColumns;
-    sqlite3* m_db = nullptr;
-    QList<sqlite3_stmt*> m_statements;
+    // Declared before the statements, so that they are finalized first, also when the constructor
+    // throws: a connection with live statements does not close.
+    std::unique_ptr<sqlite3, Close> m_db;
+    std::vector<std::unique_ptr<sqlite3_stmt, Finalize>> m_statements;
 };
 
 } // namespace db

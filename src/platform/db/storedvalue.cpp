@@ -1,6 +1,6 @@
 #include "platform/db/storedvalue.h"
 
-#include "platform/db/errors.h"
+#include "platform/db/messages.h"
 #include "platform/db/textcodec.h"
 
 #include <QLocale>
@@ -16,13 +16,10 @@ constexpr const char* kDateFormat = "yyyy-MM-dd";
 QString formatFloat(double v) { return QString::number(v, 'g', QLocale::FloatingPointShortest); }
 
 [[noreturn]] void rangeError(const FieldDef& def, double value, int min, int max) {
-    throw EDatabaseError(
-        QString::asprintf(msg::kRange, value, def.name.toUtf8().constData(), double(min), double(max)));
+    msg::raise(msg::Message::OutOfRange, {value, def.name, min, max});
 }
 
-[[noreturn]] void floatError(const QString& text) {
-    throw sys::EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
-}
+[[noreturn]] void floatError(const QString& text) { msg::raise(msg::Message::NotAFloat, {text}); }
 
 // The user's number format as edit controls show and read it: no group separators either way, so
 // that a text reads back as the number it shows and "38.500" is never 38500 under a decimal comma.
@@ -137,7 +134,7 @@ QVariant fromText(const FieldDef& def, int min, int max, const QString& text) {
         bool ok = false;
         const qlonglong v = text.trimmed().toLongLong(&ok);
         if (!ok)
-            throw sys::EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+            msg::raise(msg::Message::NotAnInteger, {text});
         return fromInteger(def, min, max, double(v));
     }
     case FieldType::Float:
@@ -149,7 +146,7 @@ QVariant fromText(const FieldDef& def, int min, int max, const QString& text) {
         if (!d.isValid())
             d = QLocale().toDate(t, QLocale::ShortFormat);
         if (!d.isValid())
-            throw sys::EConvertError(QStringLiteral("'%1' is not a valid date").arg(text));
+            msg::raise(msg::Message::NotADate, {text});
         return d;
     }
     }
@@ -158,6 +155,58 @@ QVariant fromText(const FieldDef& def, int min, int max, const QString& text) {
 
 QVariant keyFromText(const FieldDef& def, int min, int max, const QString& text) {
     return toStored(def.type, true, fromText(def, min, max, text));
+}
+
+namespace {
+
+enum StorageClass { Null, Number, Text, Blob };
+
+StorageClass storageClass(const QVariant& v) {
+    if (v.isNull())
+        return Null;
+    switch (v.typeId()) {
+    case QMetaType::QString:
+        return Text;
+    case QMetaType::QByteArray:
+        return Blob;
+    default:
+        return v.metaType() == QMetaType::fromType<TextBytes>() ? Text : Number;
+    }
+}
+
+QByteArray textBytes(const QVariant& v) {
+    return v.typeId() == QMetaType::QString ? textcodec::encode(v.toString()) : v.value<TextBytes>().utf8;
+}
+
+template <class T> int order(const T& a, const T& b) { return a < b ? -1 : (b < a ? 1 : 0); }
+
+} // namespace
+
+int compare(const QVariant& a, const QVariant& b) {
+    const StorageClass ca = storageClass(a);
+    const StorageClass cb = storageClass(b);
+    if (ca != cb)
+        return ca < cb ? -1 : 1;
+    switch (ca) {
+    case Null:
+        return 0;
+    case Number:
+        if (a.typeId() != QMetaType::Double && b.typeId() != QMetaType::Double)
+            return order(a.toLongLong(), b.toLongLong());
+        return order(a.toDouble(), b.toDouble());
+    case Text:
+        return order(textBytes(a), textBytes(b));
+    case Blob:
+        return order(a.toByteArray(), b.toByteArray());
+    }
+    return 0;
+}
+
+int compareKeys(const QVariantList& a, const QVariantList& b) {
+    for (qsizetype i = 0; i < a.size() && i < b.size(); ++i)
+        if (const int c = compare(a[i], b[i]))
+            return c;
+    return order(a.size(), b.size());
 }
 
 QString asString(FieldType type, const QVariant& value) {

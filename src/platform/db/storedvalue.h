@@ -40,6 +40,11 @@ QVariant keyFromText(const FieldDef& def, int min, int max, const QString& text)
 // A number written to a small-integer field, range-checked.
 QVariant fromInteger(const FieldDef& def, int min, int max, double value);
 
+// SQLite's order of two stored values (negative, 0, positive): NULL first, then numbers by value,
+// text by its UTF-8 bytes, blobs by their bytes. compareKeys orders two keys column by column.
+int compare(const QVariant& a, const QVariant& b);
+int compareKeys(const QVariantList& a, const QVariantList& b);
+
 QString asString(FieldType type, const QVariant& value);
 QString displayText(FieldType type, const QVariant& value);
 // The text an edit control shows and takes back: as asString and fromText, except that a float or

@@ -1,7 +1,7 @@
 #include "platform/db/table.h"
 
 #include "platform/db/datasource.h"
-#include "platform/db/errors.h"
+#include "platform/db/messages.h"
 #include "platform/db/storedvalue.h"
 #include "platform/db/tablefile.h"
 #include "platform/db/tablestorage.h"
@@ -10,11 +10,6 @@
 #include <QFileInfo>
 
 namespace db {
-
-namespace {
-const char* kOpenDataset = "Cannot perform this operation on an open dataset";
-const char* kEmptyDataset = "Cannot perform this operation on an empty dataset";
-} // namespace
 
 Table::Table(QObject* parent) : QObject(parent) {}
 
@@ -26,29 +21,31 @@ Table::~Table() {
 
 // ---- configuration ----
 
+QString Table::fileName() const { return m_path.isEmpty() ? tableFileName(m_tableName) : QFileInfo(m_path).fileName(); }
+
 void Table::setDatabaseName(const QString& directory) {
     if (active())
-        throw EDatabaseError(QLatin1String(kOpenDataset));
+        msg::raise(msg::Message::OpenDataset, {fileName()});
     m_databaseName = directory;
 }
 
 void Table::setTableName(const QString& name) {
     if (active())
-        throw EDatabaseError(QLatin1String(kOpenDataset));
+        msg::raise(msg::Message::OpenDataset, {fileName()});
     m_tableName = name;
 }
 
 void Table::setReadOnly(bool readOnly) {
     if (active())
-        throw EDatabaseError(QLatin1String(kOpenDataset));
+        msg::raise(msg::Message::OpenDataset, {fileName()});
     m_readOnly = readOnly;
 }
 
 Field* Table::addField(const QString& name, FieldType type, int size) {
     if (active())
-        throw EDatabaseError(QLatin1String(kOpenDataset));
+        msg::raise(msg::Message::OpenDataset, {fileName()});
     if (findField(name))
-        throw EDatabaseError(QStringLiteral("Duplicate field name '%1'").arg(name));
+        msg::raise(msg::Message::DuplicateField, {name, fileName()});
     m_fields.emplace_back(new Field(*this, FieldDef{name, type, size}));
     m_persistentFields = int(m_fields.size());
     return m_fields.back().get();
@@ -63,11 +60,10 @@ void Table::open() {
     if (path.isEmpty()) {
         const QString wanted = QDir(m_databaseName).filePath(tableFileName(m_tableName));
         if (!QFileInfo(m_databaseName).isDir())
-            throw EDBEngineError(
-                QStringLiteral("Table does not exist: %1 (no directory %2)").arg(wanted, m_databaseName));
+            msg::raise(msg::Message::NoDirectory, {wanted, m_databaseName});
         if (QFileInfo::exists(wanted))
-            throw EDBEngineError(QStringLiteral("Not a table file: %1").arg(wanted));
-        throw EDBEngineError(QStringLiteral("Table does not exist: %1").arg(wanted));
+            msg::raise(msg::Message::NotATableFile, {wanted});
+        msg::raise(msg::Message::NoTable, {wanted});
     }
     auto storage = std::make_unique<TableStorage>(path, m_readOnly);
     const auto& columns = storage->connection().columns();
@@ -77,11 +73,10 @@ void Table::open() {
         Field& f = *m_fields[i];
         const int c = storage->connection().columnIndex(f.fieldName());
         if (c < 0)
-            throw EDBEngineError(QStringLiteral("Field '%1' not found in %2").arg(f.fieldName(), path));
+            msg::raise(msg::Message::MissingColumn, {f.fieldName(), path});
         const FieldDef& file = columns[c].def;
         if (file.type != f.m_def.type)
-            throw EDBEngineError(QStringLiteral("Type mismatch for field '%1' in %2: expecting %3, actual %4")
-                                     .arg(f.fieldName(), path, declaredType(f.m_def), declaredType(file)));
+            msg::raise(msg::Message::TypeMismatch, {f.fieldName(), path, declaredType(f.m_def), declaredType(file)});
         if (f.m_def.size <= 0)
             f.m_def.size = file.size;
         select.append(c);
@@ -157,7 +152,7 @@ Field* Table::findField(const QString& name) const {
 Field* Table::fieldByName(const QString& name) const {
     if (Field* f = findField(name))
         return f;
-    throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(name));
+    msg::raise(msg::Message::FieldNotFound, {name, fileName()});
 }
 
 QStringList Table::keyFieldNames() const {
@@ -177,7 +172,7 @@ const QVariant& Table::value(int index) const {
 void Table::setValue(Field& field, QVariant value) {
     checkActive();
     if (m_state != State::Edit && m_state != State::Insert)
-        throw EDatabaseError(QLatin1String(msg::kNotEditing));
+        msg::raise(msg::Message::NotEditing);
     checkWritable();
     m_record[field.m_index] = std::move(value);
     m_modified = true;
@@ -210,7 +205,7 @@ QVariantList Table::storedRecord() const {
 
 QVariantList Table::storedKeyValues(const QStringList& values) const {
     if (values.size() > qsizetype(m_keyFields.size()))
-        throw EDatabaseError(QStringLiteral("Too many key values for %1").arg(m_tableName));
+        msg::raise(msg::Message::TooManyKeyValues, {fileName()});
     QVariantList stored;
     for (qsizetype i = 0; i < values.size(); ++i) {
         const Field& f = *m_keyFields[i];
@@ -325,12 +320,12 @@ bool Table::hasRange() const { return m_hasRange; }
 
 void Table::checkActive() const {
     if (!active())
-        throw EDatabaseError(QLatin1String(msg::kClosed));
+        msg::raise(msg::Message::Closed);
 }
 
 void Table::checkWritable() const {
     if (m_readOnly)
-        throw EDatabaseError(QLatin1String(msg::kReadOnly));
+        msg::raise(msg::Message::ReadOnly);
 }
 
 void Table::setState(State state) {
@@ -345,6 +340,7 @@ void Table::edit() {
     if (m_state == State::Edit || m_state == State::Insert)
         return;
     checkWritable();
+    m_storage->checkWritable();
     if (!m_hasRow) {
         insert();
         return;
@@ -359,6 +355,7 @@ void Table::edit() {
 void Table::insert() {
     checkActive();
     checkWritable();
+    m_storage->checkWritable();
     checkBrowseMode();
     m_savedRecord = m_record;
     m_savedBof = m_bof;
@@ -379,7 +376,7 @@ void Table::post() {
     checkActive();
     checkWritable();
     if (m_state != State::Edit && m_state != State::Insert)
-        throw EDatabaseError(QLatin1String(msg::kNotEditing));
+        msg::raise(msg::Message::NotEditing);
     updateRecord();
     postRow();
 }
@@ -433,7 +430,8 @@ void Table::deleteRecord() {
     if (m_state == State::Edit)
         dropEdit();
     if (!m_hasRow)
-        throw EDatabaseError(QLatin1String(kEmptyDataset));
+        msg::raise(msg::Message::EmptyDataset, {fileName()});
+    m_storage->checkWritable();
     m_storage->remove(m_key);
     const Bookmark gone = m_key;
     auto rows = m_storage->after(m_range, gone, 1);
@@ -468,7 +466,7 @@ void Table::gotoBookmark(const Bookmark& bookmark) {
     checkBrowseMode();
     QVariantList row;
     if (bookmark.size() != qsizetype(m_keyFields.size()) || !m_storage->seek(m_range, bookmark, &row))
-        throw EDatabaseError(QStringLiteral("Record not found"));
+        msg::raise(msg::Message::RecordNotFound, {fileName()});
     loadRow(row);
     m_bof = m_eof = false;
     notifyDataChanged(nullptr);

@@ -40,6 +40,9 @@ public:
     // "JOB.DB"; a name without extension gets ".DB". Matched exactly first, then without regard to case.
     void setTableName(const QString& name);
     const QString& tableName() const { return m_tableName; }
+    // The name of the table's file, as refusals name the table: the open file's, else tableName()
+    // with its default extension.
+    QString fileName() const;
     void setReadOnly(bool readOnly);
     bool readOnly() const { return m_readOnly; }
 
@@ -60,7 +63,7 @@ public:
     bool isEmpty() const;
 
     const std::vector<std::unique_ptr<Field>>& fields() const { return m_fields; }
-    // nullptr when there is none; fieldByName throws EDatabaseError "Field 'X' not found".
+    // nullptr when there is none; fieldByName throws EDatabaseError "Field 'X' not found in table JOB.DB".
     Field* findField(const QString& name) const;
     Field* fieldByName(const QString& name) const;
     // Names of the key fields, in key order (from the file; valid while open).
@@ -83,6 +86,8 @@ public:
     void cancelRange();
     bool hasRange() const;
 
+    // Edit, insert, append and delete first refuse a file that cannot be written, or a folder in
+    // which no journal can be created, with EDBEngineError "Cannot write table: <file> (...)".
     // Edit does nothing in edit or insert state and starts a new row on an empty table.
     void edit();
     // A new row (insert: at the current position; append: after the last). Stored only when posted.
@@ -99,7 +104,7 @@ public:
     void checkBrowseMode();
 
     Bookmark bookmark() const;
-    // Moves to the row of the bookmark; EDatabaseError "Record not found" when it is gone.
+    // Moves to the row of the bookmark; EDatabaseError "Record not found in JOB.DB" when it is gone.
     void gotoBookmark(const Bookmark& bookmark);
 
     // The data sources bound to this table (registered by DataSource::setDataSet).

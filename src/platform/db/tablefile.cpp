@@ -1,6 +1,6 @@
 #include "platform/db/tablefile.h"
 
-#include "platform/db/errors.h"
+#include "platform/db/messages.h"
 #include "platform/db/sqliteconnection.h"
 
 #include <QDir>
@@ -33,18 +33,17 @@ QString findTableFile(const QString& directory, const QString& tableName) {
 void createTableFile(const QString& directory, const QString& tableName, const QList<FieldDef>& fields, int keyCount) {
     const QString path = QDir(directory).filePath(tableFileName(tableName));
     if (!findTableFile(directory, tableName).isEmpty())
-        throw EDBEngineError(QStringLiteral("Table already exists: %1").arg(path));
+        msg::raise(msg::Message::TableExists, {path});
     if (fields.isEmpty() || keyCount < 1 || keyCount > fields.size())
-        throw EDatabaseError(
-            QStringLiteral("A table needs fields and a key of 1 to %1 fields: %2").arg(fields.size()).arg(path));
+        msg::raise(msg::Message::BadDefinition, {fields.size(), path});
     QStringList columns, keys;
     for (qsizetype i = 0; i < fields.size(); ++i) {
         const FieldDef& f = fields[i];
         if (f.name.isEmpty())
-            throw EDatabaseError(QStringLiteral("A field has no name: %1").arg(path));
+            msg::raise(msg::Message::FieldWithoutName, {path});
         for (qsizetype j = 0; j < i; ++j)
             if (fields[j].name.compare(f.name, Qt::CaseInsensitive) == 0)
-                throw EDatabaseError(QStringLiteral("Duplicate field name '%1'").arg(f.name));
+                msg::raise(msg::Message::DuplicateField, {f.name, QFileInfo(path).fileName()});
         columns << SqliteConnection::quoted(f.name) + QLatin1Char(' ') + declaredType(f);
         if (i < keyCount)
             keys << SqliteConnection::quoted(f.name);
@@ -64,7 +63,7 @@ void createTableFile(const QString& directory, const QString& tableName, const Q
     if (rc != SQLITE_OK) {
         QFile::remove(path);
         QFile::remove(path + QStringLiteral("-journal"));
-        throw EDBEngineError(QStringLiteral("Cannot create table: %1 (%2)").arg(path, error));
+        msg::raise(msg::Message::CannotCreate, {path, error});
     }
 }
 

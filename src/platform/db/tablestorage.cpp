@@ -1,7 +1,9 @@
 #include "platform/db/tablestorage.h"
 
-#include "platform/db/errors.h"
+#include "platform/db/messages.h"
+#include "platform/db/storedvalue.h"
 
+#include <QFileInfo>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -158,33 +160,56 @@ sqlite3_stmt* TableStorage::statement(Op op, int rangeCount, int prefixCount) {
         return *it;
     sqlite3_stmt* s = m_connection.prepare(sql(op, rangeCount, prefixCount));
     if (!s)
-        m_connection.fail("Cannot read table", sqlite3_extended_errcode(m_connection.handle()));
+        m_connection.fail(msg::Message::CannotRead, sqlite3_extended_errcode(m_connection.handle()));
     m_statements.insert(id, s);
     return s;
 }
 
-QList<TableStorage::Row> TableStorage::read(sqlite3_stmt* s, int limit, bool reverse) {
-    ResetOnExit reset{s};
-    sqlite3_bind_int(s, sqlite3_bind_parameter_count(s), limit);
-    const auto& cols = m_connection.columns();
+QList<TableStorage::Row> TableStorage::read(sqlite3_stmt* s, int limit, bool reverse, const QVariantList* from) {
     QList<Row> rows;
-    // No step after the limit'th row: the reset ends the statement just as a last step would.
-    int rc = SQLITE_DONE;
-    while (rows.size() < limit) {
-        rc = SqliteConnection::step(s);
-        if (rc != SQLITE_ROW)
-            break;
-        Row row;
-        row.reserve(m_select.size());
-        for (int i = 0; i < m_select.size(); ++i)
-            row.append(SqliteConnection::column(s, i, cols[m_select[i]].def.type));
-        rows.append(std::move(row));
+    {
+        ResetOnExit reset{s};
+        sqlite3_bind_int(s, sqlite3_bind_parameter_count(s), limit);
+        const auto& cols = m_connection.columns();
+        // No step after the limit'th row: the reset ends the statement just as a last step would.
+        int rc = SQLITE_DONE;
+        while (rows.size() < limit) {
+            rc = SqliteConnection::step(s);
+            if (rc != SQLITE_ROW)
+                break;
+            Row row;
+            row.reserve(m_select.size());
+            for (int i = 0; i < m_select.size(); ++i)
+                row.append(SqliteConnection::column(s, i, cols[m_select[i]].def.type));
+            rows.append(std::move(row));
+        }
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            m_connection.fail(msg::Message::CannotRead, rc);
     }
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-        m_connection.fail("Cannot read table", rc);
     if (reverse)
         std::reverse(rows.begin(), rows.end());
+    checkOrder(rows, from, !reverse);
     return rows;
+}
+
+// A damaged index can hand back a row at or behind the one a step started from (a walk would then
+// never end) or rows out of order; the file is reported as damaged instead.
+void TableStorage::checkOrder(const QList<Row>& rows, const QVariantList* from, bool forward) const {
+    if (rows.isEmpty())
+        return;
+    bool inOrder = true;
+    QVariantList previous = keyOf(rows.front());
+    if (from && forward)
+        inOrder = storedvalue::compareKeys(*from, previous) < 0;
+    for (qsizetype i = 1; inOrder && i < rows.size(); ++i) {
+        QVariantList key = keyOf(rows[i]);
+        inOrder = storedvalue::compareKeys(previous, key) < 0;
+        previous = std::move(key);
+    }
+    if (inOrder && from && !forward)
+        inOrder = storedvalue::compareKeys(previous, *from) < 0;
+    if (!inOrder)
+        msg::raise(msg::Message::Damaged, {m_connection.path()});
 }
 
 QList<TableStorage::Row> TableStorage::first(const QVariantList& range, int limit) {
@@ -219,12 +244,12 @@ QList<TableStorage::Row> TableStorage::neighbour(bool forward, const QVariantLis
         int at = bindAll(s, 0, range);
         for (qsizetype i = r; i < key.size(); ++i)
             SqliteConnection::bind(s, ++at, key[i]);
-        return read(s, limit, !forward);
+        return read(s, limit, !forward, &key);
     }
     // No range, or a row outside it (a row just posted with another key): compare the whole key.
     sqlite3_stmt* s = statement(forward ? After : Before, r, 0);
     bindAll(s, bindAll(s, 0, range), key);
-    return read(s, limit, !forward);
+    return read(s, limit, !forward, &key);
 }
 
 QList<TableStorage::Row> TableStorage::from(const QVariantList& prefix, int limit) {
@@ -259,7 +284,7 @@ void TableStorage::insert(const Row& row) {
     Q_ASSERT(row.size() == m_select.size());
     sqlite3_stmt* s = statement(Insert, 0, 0);
     bindAll(s, 0, row);
-    transaction(s, false);
+    transaction(s, false, keyOf(row));
 }
 
 void TableStorage::update(const QVariantList& key, const Row& row) {
@@ -267,37 +292,48 @@ void TableStorage::update(const QVariantList& key, const Row& row) {
     const bool sameKey = keyOf(row) == key && m_select.size() > m_keyInSelect.size();
     sqlite3_stmt* s = statement(sameKey ? UpdateValues : Update, 0, 0);
     bindAll(s, bindAll(s, 0, row), key);
-    transaction(s, true);
+    transaction(s, true, keyOf(row));
 }
 
 void TableStorage::remove(const QVariantList& key) {
     sqlite3_stmt* s = statement(Delete, 0, 0);
     bindAll(s, 0, key);
-    transaction(s, true);
+    transaction(s, true, key);
 }
 
-void TableStorage::writeFailed(int rc) {
-    if (rc == SQLITE_CONSTRAINT_PRIMARYKEY || rc == SQLITE_CONSTRAINT_UNIQUE)
-        throw EDBEngineError(QStringLiteral("Key violation"));
-    m_connection.fail("Cannot write table", rc);
+void TableStorage::writeFailed(int rc, const QVariantList& key) {
+    if (rc == SQLITE_CONSTRAINT_PRIMARYKEY || rc == SQLITE_CONSTRAINT_UNIQUE) {
+        // The key's values as its fields show them, in key order.
+        QStringList values;
+        const auto& keys = m_connection.keyColumns();
+        for (qsizetype i = 0; i < key.size(); ++i) {
+            const FieldType type = m_connection.columns()[keys[i]].def.type;
+            values << storedvalue::asString(type, storedvalue::fromStored(type, key[i]));
+        }
+        msg::raise(msg::Message::KeyViolation,
+                   {QFileInfo(m_connection.path()).fileName(), values.join(QStringLiteral("; "))});
+    }
+    if ((rc & 0xFF) == SQLITE_READONLY || (rc & 0xFF) == SQLITE_CANTOPEN)
+        m_connection.checkWritable(); // names the file or the folder that cannot be written
+    m_connection.fail(msg::Message::CannotWrite, rc);
 }
 
 // Runs the bound write statement s between BEGIN IMMEDIATE and COMMIT; any failure rolls back.
 // BEGIN IMMEDIATE takes the write lock first (waiting for a busy file), so that a reader's lock
 // can never turn into a deadlock on commit.
-void TableStorage::transaction(sqlite3_stmt* s, bool mustChange) {
+void TableStorage::transaction(sqlite3_stmt* s, bool mustChange, const QVariantList& key) {
     ResetOnExit reset{s};
     sqlite3* db = m_connection.handle();
     if (!sqlite3_get_autocommit(db))
         m_connection.exec("ROLLBACK"); // a transaction left over by a failed rollback
     int rc = m_connection.exec("BEGIN IMMEDIATE");
     if (rc != SQLITE_OK)
-        writeFailed(rc);
+        writeFailed(rc, key);
     rc = SqliteConnection::step(s);
     if (rc == SQLITE_DONE && mustChange && sqlite3_changes(db) == 0) {
         sqlite3_reset(s);
         m_connection.exec("ROLLBACK");
-        throw EDBEngineError(QStringLiteral("Record not found"));
+        msg::raise(msg::Message::RecordNotFound, {QFileInfo(m_connection.path()).fileName()});
     }
     if (rc == SQLITE_DONE) {
         sqlite3_reset(s);
@@ -310,7 +346,7 @@ void TableStorage::transaction(sqlite3_stmt* s, bool mustChange) {
     }
     if (!sqlite3_get_autocommit(db))
         m_connection.exec("ROLLBACK");
-    writeFailed(rc);
+    writeFailed(rc, key);
 }
 
 } // namespace db

@@ -9,6 +9,9 @@
 // range a step compares only the key columns after the range's own (k1 = ? AND (k2,k3) > (?,?)),
 // which SQLite plans as one index seek; the whole key compared after an equality would make it
 // scan the range.
+// Every read checks that its rows come in strict key order and, for a step, beyond the key it
+// started from: a damaged index could otherwise return the same row to every step. Such a file
+// raises EDBEngineError "Table file is damaged: <file> (its key index is out of order)".
 
 #include "platform/db/sqliteconnection.h"
 
@@ -26,6 +29,8 @@ public:
     TableStorage(const QString& path, bool readOnly);
 
     const SqliteConnection& connection() const { return m_connection; }
+    // Throws EDBEngineError when a write could not succeed (see SqliteConnection::checkWritable).
+    void checkWritable() const { m_connection.checkWritable(); }
     // The columns (indices into connection().columns()) that rows hold, in that order. Writes need
     // every column; key columns must be among them. Call before any read or write.
     void setSelect(const QList<int>& columns);
@@ -43,8 +48,9 @@ public:
     // The row with exactly this key.
     bool seek(const QVariantList& range, const QVariantList& key, Row* row);
 
-    // Each in one transaction; on failure nothing is written and EDBEngineError is thrown:
-    // "Key violation" when another row has the same key, "Record not found" when the row is gone.
+    // Each in one transaction; on failure nothing is written and an exception is thrown:
+    // EDBEngineError "Key violation: <file> already holds <key values>" when another row has the
+    // same key, EDatabaseError "Record not found in <file>" when the row is gone.
     void insert(const Row& row);
     void update(const QVariantList& key, const Row& row);
     void remove(const QVariantList& key);
@@ -68,9 +74,13 @@ private:
     QList<Row> neighbour(bool forward, const QVariantList& range, const QVariantList& key, int limit);
     sqlite3_stmt* statement(Op op, int rangeCount, int prefixCount);
     QByteArray sql(Op op, int rangeCount, int prefixCount) const;
-    QList<Row> read(sqlite3_stmt* s, int limit, bool reverse);
-    void transaction(sqlite3_stmt* s, bool mustChange);
-    [[noreturn]] void writeFailed(int rc);
+    // The rows of s in key order; from: the key a step starts from, which every row must lie beyond
+    // (after it, or before it when reverse). EDBEngineError "Table file is damaged" otherwise.
+    QList<Row> read(sqlite3_stmt* s, int limit, bool reverse, const QVariantList* from = nullptr);
+    void checkOrder(const QList<Row>& rows, const QVariantList* from, bool forward) const;
+    // key: the row's key, for the message of a key violation.
+    void transaction(sqlite3_stmt* s, bool mustChange, const QVariantList& key);
+    [[noreturn]] void writeFailed(int rc, const QVariantList& key);
 
     SqliteConnection m_connection;
     QList<int> m_select;

@@ -2,6 +2,7 @@
 // through a post and a fresh open of the file.
 
 #include "platform/db/errors.h"
+#include "platform/db/messages.h"
 #include "tablefixture.h"
 
 #include <optional>
@@ -93,8 +94,10 @@ TEST_F(Fields, SmallIntegerIsAWholeNumberWithinItsLimits) {
         {"empty clears", "", "", {}},
         {"above", "32768", "", "32768 is not a valid value for field 'Number'. The allowed range is -32768 to 32767"},
         {"below", "-32769", "", "-32769 is not a valid value for field 'Number'. The allowed range is -32768 to 32767"},
+        {"seven digits", "1234567", "",
+         "1234567 is not a valid value for field 'Number'. The allowed range is -32768 to 32767"},
         {"huge", "99999999999", "",
-         "1e+11 is not a valid value for field 'Number'. The allowed range is -32768 to 32767"},
+         "99999999999 is not a valid value for field 'Number'. The allowed range is -32768 to 32767"},
         {"letters", "abc", "", "'abc' is not a valid integer value"},
         {"fraction", "1.5", "", "'1.5' is not a valid integer value"},
         {"blank", " ", "", "' ' is not a valid integer value"},
@@ -126,6 +129,33 @@ TEST_F(Fields, NarrowerLimitsOfTheFieldObject) {
     number->setAsString("");
     EXPECT_TRUE(number->isNull());
     EXPECT_EQ(number->asInteger(), 0);
+}
+
+// The numbers of a message: up to 15 significant digits, no trailing zeros, an exponent only
+// where the number needs one.
+TEST(Messages, NumbersInTheGeneralFormat) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0, "0"},
+        {-32768, "-32768"},
+        {1234567, "1234567"},
+        {99999999999, "99999999999"},
+        {123456789012345, "123456789012345"},
+        {1234567890123456, "1.23456789012346e+15"},
+        {1e20, "1e+20"},
+        {2.5, "2.5"},
+        {1.0 / 3, "0.333333333333333"},
+        {0.0001, "0.0001"},
+        {0.00001, "1e-05"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(db::msg::general(c.value).toStdString(), c.text);
+    }
+    EXPECT_EQ(db::msg::text(db::msg::Message::OutOfRange, {1e20, "Number", 1, 999}).toStdString(),
+              "1e+20 is not a valid value for field 'Number'. The allowed range is 1 to 999");
 }
 
 TEST_F(Fields, FloatAndCurrency) {

@@ -66,6 +66,8 @@ TEST_F(Lookup, FromConvertsTypedValuesAsKeyWritesDo) {
         EXPECT_EQ(texts(cursor.from(c.values, 2)), c.expected);
     }
     EXPECT_THROW_MSG(cursor.from({"A", "x", "four"}, 2), sys::EConvertError, "'four' is not a valid integer value");
+    // The same refusal, in the same words, as the table's own key search.
+    EXPECT_THROW_MSG(cursor.from({"A", "x", "4", "extra"}, 2), db::EDatabaseError, "Too many key values for Elem.DB");
 }
 
 TEST_F(Lookup, BookmarksMoveTheTable) {
@@ -86,7 +88,7 @@ TEST_F(Lookup, HoldsNoLockAndSeesLaterPosts) {
 }
 
 TEST_F(Lookup, Refusals) {
-    EXPECT_THROW_MSG(db::LookupCursor(*table, {"Nope"}), db::EDatabaseError, "Field 'Nope' not found");
+    EXPECT_THROW_MSG(db::LookupCursor(*table, {"Nope"}), db::EDatabaseError, "Field 'Nope' not found in table Elem.DB");
     table->close();
     EXPECT_THROW_MSG(db::LookupCursor(*table, {"Description"}), db::EDatabaseError,
                      "Cannot perform this operation on a closed dataset");

@@ -68,7 +68,7 @@ TEST(TableFiles, CreateRefusesAnExistingTableAndABadDefinition) {
                      ("A table needs fields and a key of 1 to 4 fields: " + dir.file("X.DB")).toStdString());
     EXPECT_THROW_MSG(
         db::createTableFile(dir.path(), "X", {{"A", db::FieldType::Text, 3}, {"a", db::FieldType::Memo, 1}}, 1),
-        db::EDatabaseError, "Duplicate field name 'a'");
+        db::EDatabaseError, "Duplicate field name 'a' in X.DB");
     EXPECT_THROW_MSG(
         db::createTableFile(dir.file("missing"), "X", elementFields(), 1), db::EDBEngineError,
         ("Cannot create table: " + dir.file("missing/X.DB") + " (unable to open database file)").toStdString());
@@ -143,6 +143,44 @@ TEST(TableFiles, OpenFailuresNameTheFileAndTheFault) {
         EXPECT_FALSE(t.active());
         EXPECT_THROW_MSG(t.first(), db::EDatabaseError, "Cannot perform this operation on a closed dataset");
         EXPECT_EQ(snapshot(dir.path()), before); // a failed open changes and creates nothing
+    }
+}
+
+int openDescriptors() {
+    return int(QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size());
+}
+
+// An open that fails once the file is read keeps no connection and no file descriptor.
+TEST(TableFiles, FailedOpensReleaseTheirConnection) {
+    testsupport::TempDir dir;
+    sqlExec(dir.file("Other.DB"), "CREATE TABLE Another (a TEXT(3) PRIMARY KEY)");
+    sqlExec(dir.file("Odd.DB"), "CREATE TABLE Odd (a TEXT(3) PRIMARY KEY, b BLOB)");
+    sqlExec(dir.file("Keyless.DB"), "CREATE TABLE Keyless (a TEXT(3))");
+    db::createTableFile(dir.path(), "Good", elementFields(), 3);
+    struct Case {
+        const char* name;
+        const char* table;
+        db::FieldDef field; // a field object to add; none when its name is empty
+    };
+    const Case cases[] = {
+        {"another table", "Other", {}},
+        {"unknown column type", "Odd", {}},
+        {"no key", "Keyless", {}},
+        {"missing field", "Good", {"Missing", db::FieldType::Text, 3}},
+        {"type mismatch", "Good", {"Number", db::FieldType::Text, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = openDescriptors();
+        for (int i = 0; i < 300; ++i) {
+            db::Table t;
+            t.setDatabaseName(dir.path());
+            t.setTableName(c.table);
+            if (!c.field.name.isEmpty())
+                t.addField(c.field.name, c.field.type, c.field.size);
+            EXPECT_THROW(t.open(), db::EDBEngineError);
+        }
+        EXPECT_EQ(openDescriptors(), before);
     }
 }
 

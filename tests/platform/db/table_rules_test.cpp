@@ -156,7 +156,7 @@ TEST_F(TableRules, KeySearchConvertsValuesAsKeyWritesDo) {
                      "'abc' is not a valid integer value");
     EXPECT_THROW_MSG(table->findKey({"Money Duties", "Clerk", "40000"}), db::EDatabaseError,
                      "40000 is not a valid value for field 'Number'. The allowed range is -32768 to 32767");
-    EXPECT_THROW_MSG(table->findKey({"a", "b", "1", "extra"}), db::EDatabaseError, "Too many key values for Elem");
+    EXPECT_THROW_MSG(table->findKey({"a", "b", "1", "extra"}), db::EDatabaseError, "Too many key values for Elem.DB");
 
     table->close();
     db::Table limited;
@@ -422,12 +422,12 @@ TEST_F(TableRules, ClosedTableRefusesEveryOperation) {
 }
 
 TEST_F(TableRules, ConfigurationIsFixedWhileOpen) {
-    const char* open = "Cannot perform this operation on an open dataset";
+    const char* open = "Cannot perform this operation on an open dataset: Elem.DB";
     EXPECT_THROW_MSG(table->setTableName("Other"), db::EDatabaseError, open);
     EXPECT_THROW_MSG(table->setDatabaseName("/tmp"), db::EDatabaseError, open);
     EXPECT_THROW_MSG(table->setReadOnly(true), db::EDatabaseError, open);
     EXPECT_THROW_MSG(table->addField("Extra", db::FieldType::Text, 4), db::EDatabaseError, open);
-    EXPECT_THROW_MSG(table->fieldByName("Nope"), db::EDatabaseError, "Field 'Nope' not found");
+    EXPECT_THROW_MSG(table->fieldByName("Nope"), db::EDatabaseError, "Field 'Nope' not found in table Elem.DB");
     EXPECT_EQ(table->fieldByName("sub section"), table->findField("Sub Section"));
     EXPECT_EQ(table->keyFieldNames(), (QStringList{"Section", "Sub Section", "Number"}));
 }
@@ -436,6 +436,7 @@ TEST_F(TableRules, KeyViolationWritesNothing) {
     struct Case {
         const char* name;
         std::function<void(db::Table&)> prepare;
+        const char* message;
     };
     const Case cases[] = {
         {"new row with an existing key",
@@ -445,26 +446,29 @@ TEST_F(TableRules, KeyViolationWritesNothing) {
              t.fieldByName("Sub Section")->setAsString("Clerk");
              t.fieldByName("Number")->setAsString("5");
              t.fieldByName("Description")->setAsString("duplicate");
-         }},
+         },
+         "Key violation: Elem.DB already holds Money Duties; Clerk; 5"},
         {"edited key made equal to another",
          [](db::Table& t) {
              t.findKey({"People Objectives", "Clerk", "2"});
              t.edit();
              t.fieldByName("Number")->setAsInteger(1);
-         }},
+         },
+         "Key violation: Elem.DB already holds People Objectives; Clerk; 1"},
         {"text cut to size equals another",
          [](db::Table& t) {
              t.append();
              t.fieldByName("Section")->setAsString("Money Duties");
              t.fieldByName("Sub Section")->setAsString("Clerk");
              t.fieldByName("Number")->setAsFloat(5.2);
-         }},
+         },
+         "Key violation: Elem.DB already holds Money Duties; Clerk; 5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.prepare(*table);
         const State pending = table->state();
-        EXPECT_THROW_MSG(table->post(), db::EDBEngineError, "Key violation");
+        EXPECT_THROW_MSG(table->post(), db::EDBEngineError, c.message);
         EXPECT_EQ(table->state(), pending); // the row stays pending for correction
         EXPECT_EQ(fileRows(), kInitialRows);
         table->cancel();
@@ -477,7 +481,7 @@ TEST_F(TableRules, EmptyKeysEqualEachOther) {
     addRow(*t, {"", "", "", "first"});
     t->append();
     t->fieldByName("Description")->setAsString("second");
-    EXPECT_THROW_MSG(t->post(), db::EDBEngineError, "Key violation");
+    EXPECT_THROW_MSG(t->post(), db::EDBEngineError, "Key violation: Blank.DB already holds ; ; ");
     t->cancel();
     addRow(*t, {"", "", "0", "zero differs from empty"});
     EXPECT_TRUE(t->findKey({"", "", ""}));
@@ -531,7 +535,8 @@ TEST_F(TableRules, DeleteMovesToTheNextRowOrThePreviousAtTheEnd) {
     table->deleteRecord();
     table->deleteRecord();
     EXPECT_TRUE(table->isEmpty());
-    EXPECT_THROW_MSG(table->deleteRecord(), db::EDatabaseError, "Cannot perform this operation on an empty dataset");
+    EXPECT_THROW_MSG(table->deleteRecord(), db::EDatabaseError,
+                     "Cannot perform this operation on an empty dataset: Elem.DB");
     EXPECT_TRUE(fileRows().isEmpty());
 }
 
@@ -543,8 +548,8 @@ TEST_F(TableRules, BookmarksReturnToTheirRow) {
     table->gotoBookmark(mark);
     EXPECT_EQ(rowText(*table), kInitialRows[2]);
     table->deleteRecord();
-    EXPECT_THROW_MSG(table->gotoBookmark(mark), db::EDatabaseError, "Record not found");
-    EXPECT_THROW_MSG(table->gotoBookmark({QString("x")}), db::EDatabaseError, "Record not found");
+    EXPECT_THROW_MSG(table->gotoBookmark(mark), db::EDatabaseError, "Record not found in Elem.DB");
+    EXPECT_THROW_MSG(table->gotoBookmark({QString("x")}), db::EDatabaseError, "Record not found in Elem.DB");
 }
 
 TEST_F(TableRules, PostingAnEditedKeyMovesTheRow) {
@@ -598,7 +603,7 @@ TEST_F(TableRules, EditOfARowThatAnotherProcessDeletedFailsOnPost) {
         auto other = openTable(dir.path(), "Elem");
         other->deleteRecord();
     }
-    EXPECT_THROW_MSG(table->post(), db::EDBEngineError, "Record not found");
+    EXPECT_THROW_MSG(table->post(), db::EDatabaseError, "Record not found in Elem.DB");
     EXPECT_EQ(table->state(), State::Edit);
 }
 

@@ -1,6 +1,7 @@
 // DBNavigator on real table files: each click performs the button's action first and raises the
 // click event afterwards; Delete asks first; enabled states follow the table.
 #include "dbcontrolfixture.h"
+#include "platform/db/indexdamage.h"
 
 #include "platform/db/errors.h"
 #include "platform/ui/application.h"
@@ -117,14 +118,14 @@ TEST_F(DBNavigatorTest, AFailingActionShowsTheErrorBoxAndRaisesNoClick) {
     press(nav, NavButton::Insert);
     ASSERT_EQ(clicks, 1);
     QTest::keyClicks(title, "Clerk");
-    user.answer("Key violation.", ui::Button::OK);
+    user.answer("Key violation: JOB.DB already holds Clerk.", ui::Button::OK);
     press(nav, NavButton::Post);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(t.table.state(), db::State::Insert);
 
     EXPECT_EQ(user.shown(),
               (ui::Shown{{app, "'1e' is not a valid floating point value.", {ui::Button::OK}, ui::Icon::Error},
-                         {app, "Key violation.", {ui::Button::OK}, ui::Icon::Error}}));
+                         {app, "Key violation: JOB.DB already holds Clerk.", {ui::Button::OK}, ui::Icon::Error}}));
 }
 
 TEST_F(DBNavigatorTest, AFailingClickHandlerGoesToTheErrorBox) {
@@ -184,6 +185,28 @@ TEST_F(DBNavigatorTest, HintsShowOnlyWhenSwitchedOn) {
     EXPECT_EQ(tips(), hints);
     ui::setShowHint(nav, false);
     EXPECT_EQ(tips(), QStringList(8, QString()));
+}
+
+// On a damaged key index Next no longer comes back to the same row for ever: the error box names
+// the damaged file, and the table stays on its row.
+TEST_F(DBNavigatorTest, NextOnADamagedIndexShowsTheErrorAndStays) {
+    auto& t = makeTable("JOB.DB", jobFields(), 1, {{"Alpha"}, {"Bravo"}, {"Charlie"}, {"Delta"}, {"Echo"}});
+    t.table.close();
+    // The index entry of "Delta" now holds a blob, which sorts after every text.
+    dbtest::damageIndexEntry(m_dir.file("JOB.DB"), 0, 13 + 2 * 5, "Delta", 12 + 2 * 5);
+    t.table.open();
+    ui::DBNavigator* nav = navigator(t);
+    ui::ScriptedUser user(ui::failTest());
+    const QString error = "Table file is damaged: " + m_dir.file("JOB.DB") + " (its key index is out of order).";
+    user.answer(error, ui::Button::OK);
+    QStringList rows;
+    for (int i = 0; i < 6 && nav->button(NavButton::Next)->isEnabled() && user.shown().isEmpty(); ++i) {
+        press(nav, NavButton::Next);
+        rows << t.table.fieldByName("Job Title")->asString();
+    }
+    EXPECT_EQ(rows, (QStringList{"Bravo", "Charlie", "Delta", "Delta"}));
+    EXPECT_EQ(user.shown(),
+              (ui::Shown{{ui::Application::instance().title(), error, {ui::Button::OK}, ui::Icon::Error}}));
 }
 
 } // namespace

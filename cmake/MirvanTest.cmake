@@ -1,6 +1,15 @@
 # mirvan_add_test(NAME SOURCES file... [LIBS lib...] [GUI])
 # One test executable per test file. GUI tests get a QApplication (tests/support/gui_main.cpp)
 # and run headless on the offscreen platform.
+
+# Sanitizer settings of every test and of the processes it starts, which inherit the environment
+# (the demo host, the worker processes, the table tool). Leaks are reported, except the few that
+# system libraries keep once per process (cmake/lsan.supp). Stacks are unwound the slow way: the
+# system libraries have no frame pointers, so the fast unwinder would stop at their first frame,
+# before any of our code, and no suppression could name a frame.
+set(MIRVAN_ASAN_OPTIONS "detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0")
+set(MIRVAN_LSAN_OPTIONS "suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp")
+
 function(mirvan_add_test name)
     cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
@@ -12,7 +21,8 @@ function(mirvan_add_test name)
     endif()
     add_test(NAME ${name} COMMAND ${name})
     set(env "LANG=C.UTF-8" "LC_ALL=C.UTF-8" "TZ=UTC"
-        "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"
+        "ASAN_OPTIONS=${MIRVAN_ASAN_OPTIONS}"
+        "LSAN_OPTIONS=${MIRVAN_LSAN_OPTIONS}"
         "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
         "MIRVAN_BUILD_BIN=${CMAKE_BINARY_DIR}/bin"
         "MIRVAN_BUILD_LIB=${CMAKE_BINARY_DIR}/lib")

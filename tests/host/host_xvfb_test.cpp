@@ -3,6 +3,7 @@
 // changed.
 
 #include "tempdir.h"
+#include "xvfb.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -31,48 +32,6 @@ QMap<QString, QByteArray> hashFiles(const QString& dir) {
             hashes[name] = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
     }
     return hashes;
-}
-
-// An X server of our own for the test's lifetime.
-class Xvfb {
-public:
-    Xvfb() {
-        m_process.setProgram("Xvfb");
-        m_process.setArguments({"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-        m_process.start();
-        if (!m_process.waitForStarted(5000))
-            return;
-        QElapsedTimer t;
-        t.start();
-        QByteArray out;
-        while (!out.contains('\n') && t.elapsed() < 10000) {
-            m_process.waitForReadyRead(200);
-            out += m_process.readAllStandardOutput();
-        }
-        if (out.contains('\n'))
-            m_display = ":" + QString::fromLatin1(out.trimmed());
-    }
-    ~Xvfb() {
-        m_process.terminate();
-        if (!m_process.waitForFinished(3000))
-            m_process.kill();
-        m_process.waitForFinished(1000);
-    }
-    const QString& display() const { return m_display; }
-
-private:
-    QProcess m_process;
-    QString m_display;
-};
-
-QString xdotool(const QString& display, const QStringList& args) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", display);
-    p.setProcessEnvironment(env);
-    p.start("xdotool", args);
-    p.waitForFinished(5000);
-    return QString::fromLatin1(p.readAllStandardOutput()).trimmed();
 }
 
 // What a window manager sends for a click on the close box: WM_DELETE_WINDOW.
@@ -108,7 +67,7 @@ protected:
         m_before = hashFiles(m_data);
         ASSERT_EQ(m_before.size(), 5);
 
-        m_x = std::make_unique<Xvfb>();
+        m_x = std::make_unique<testsupport::Xvfb>();
         ASSERT_FALSE(m_x->display().isEmpty()) << "Xvfb did not start";
 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -137,7 +96,7 @@ protected:
         }
     }
 
-    QString xdo(const QStringList& args) const { return xdotool(m_x->display(), args); }
+    QString xdo(const QStringList& args) const { return testsupport::xdotool(m_x->display(), args); }
 
     // The host returns within a few seconds, normally, and left every table file as it was.
     void expectReturnedWithTablesUnchanged(const char* how) {
@@ -151,7 +110,7 @@ protected:
     testsupport::TempDir m_dir;
     QString m_data;
     QMap<QString, QByteArray> m_before;
-    std::unique_ptr<Xvfb> m_x;
+    std::unique_ptr<testsupport::Xvfb> m_x;
     QProcess m_host;
     QString m_window;
 };

@@ -1,6 +1,6 @@
 // Starts the demo host under Xvfb, waits for the editor window, leaves it as a person would (Escape,
-// or the close box after typing), and checks that the host returns promptly and that no table file
-// changed.
+// or the close box after typing, or after pasting the empty clipboard into its text boxes), and
+// checks that the host returns promptly and that no table file changed.
 
 #include "tempdir.h"
 #include "xvfb.h"
@@ -130,4 +130,37 @@ TEST_F(DemoHost, CloseBoxAfterTypingStoresNothing) {
     QThread::msleep(300);
     ASSERT_TRUE(clickCloseBox(m_x->display(), m_window));
     expectReturnedWithTablesUnchanged("the close box");
+}
+
+// The X server is fresh, so its clipboard is empty. Pasting it (Ctrl+V, the middle button, the tool
+// bar's icon) into every kind of text box of the editor inserts nothing and keeps the host up.
+TEST_F(DemoHost, PastingAnEmptyClipboardKeepsTheEditorUp) {
+    // Window positions: the tabs, then a place inside the page (pages start 83 pixels down).
+    const struct {
+        const char* where;
+        const char* tabX;
+        const char* tabY;
+        const char* x;
+        const char* y;
+        const char* pasteIconX; // nullptr: the page has no tool bar
+    } cases[] = {
+        {"Job Title", "71", "52", "190", "111", nullptr},
+        {"Physical - M", "630", "52", "284", "145", nullptr},
+        {"Job Description", "71", "72", "300", "300", "601"},
+        {"Person Specification Report", "211", "72", "300", "300", "516"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        xdo({"mousemove", "--window", m_window, c.tabX, c.tabY, "click", "1"});
+        QThread::msleep(300);
+        xdo({"mousemove", "--window", m_window, c.x, c.y, "click", "1"});
+        xdo({"key", "ctrl+v"});
+        xdo({"click", "2"});
+        if (c.pasteIconX)
+            xdo({"mousemove", "--window", m_window, c.pasteIconX, "97", "click", "1"});
+        QThread::msleep(300);
+        ASSERT_EQ(m_host.state(), QProcess::Running) << "the host ended: exit code " << m_host.exitCode();
+    }
+    xdo({"key", "Escape"});
+    expectReturnedWithTablesUnchanged("Escape");
 }

@@ -1,4 +1,4 @@
-// textwidgets-window: the platform's multi-line text widgets in one window on a real X server, for
+// textwidgets-window: the platform's text widgets in one window on a real X server, for
 // textwidgets_xvfb_test. On start it prints one line "name x y" per target, the screen position to
 // click, then "ready"; on the line "quit" from its standard input it prints "name: text" for each
 // widget (line ends as "|") and ends with exit code 0.
@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QSocketNotifier>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
     printCenter("richtext", editor->textEdit()->viewport());
     printCenter("paste", bar->widgetForAction(bar->action(QStringLiteral("WPI_Paste"))));
     printCenter("memo", memo->viewport());
+    printCenter("fontsize", bar->fontSizeList());
+    printCenter("find", bar->widgetForAction(bar->action(QStringLiteral("WPI_Find"))));
     std::printf("ready\n");
     std::fflush(stdout);
 
@@ -57,6 +60,7 @@ int main(int argc, char** argv) {
         if (::read(STDIN_FILENO, line, sizeof line - 1) <= 0 || QByteArray(line).startsWith("quit")) {
             std::printf("richtext: %s\n", qPrintable(oneLine(editor->document()->toPlainText())));
             std::printf("memo: %s\n", qPrintable(oneLine(memo->toPlainText())));
+            std::printf("fontsize: %s\n", qPrintable(bar->fontSizeList()->currentText()));
             std::fflush(stdout);
             app.quit();
         }

@@ -10,6 +10,8 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -52,12 +54,12 @@ protected:
     // Moves the pointer to the target and clicks the button there.
     void click(const QString& target, const char* button = "1") {
         const auto [x, y] = m_targets.value(target);
-        xdo({"mousemove", "--sync", x, y, "click", button});
+        xdo({"mousemove", x, y, "click", button});
         QThread::msleep(100);
     }
     // Asks the window to end; its report of each widget's text, or a failure when it is gone.
-    QHash<QString, QString> quit() {
-        QHash<QString, QString> texts;
+    std::map<std::string, std::string> quit() {
+        std::map<std::string, std::string> texts;
         QThread::msleep(300); // the last input handled
         if (m_window.state() != QProcess::Running) {
             ADD_FAILURE() << "the window's process ended: exit code " << m_window.exitCode()
@@ -71,7 +73,7 @@ protected:
         for (const QByteArray& line : m_window.readAllStandardOutput().split('\n')) {
             const qsizetype colon = line.indexOf(": ");
             if (colon > 0)
-                texts.insert(QString::fromLatin1(line.left(colon)), QString::fromUtf8(line.mid(colon + 2)));
+                texts[line.left(colon).toStdString()] = line.mid(colon + 2).toStdString();
         }
         return texts;
     }
@@ -89,9 +91,14 @@ TEST_F(TextWidgetsWindow, PastingAnEmptyClipboardInsertsNothing) {
         click(target, "2"); // the middle button pastes the selection, which is empty as well
     }
     click("richtext");
-    click("paste"); // the tool bar's icon
-    const QHash<QString, QString> texts = quit();
-    EXPECT_EQ(texts, (QHash<QString, QString>{{"richtext", ""}, {"memo", ""}}));
+    click("paste");    // the tool bar's icon
+    click("fontsize"); // a one-line edit: the combo box's
+    xdo({"key", "ctrl+v"});
+    click("find"); // the find dialog opens with the focus in its text
+    QThread::msleep(500);
+    xdo({"key", "ctrl+v"});
+    xdo({"key", "Escape"});
+    EXPECT_EQ(quit(), (std::map<std::string, std::string>{{"fontsize", "10"}, {"memo", ""}, {"richtext", ""}}));
 }
 
 TEST_F(TextWidgetsWindow, EveryReturnTypedStartsAParagraph) {
@@ -104,7 +111,8 @@ TEST_F(TextWidgetsWindow, EveryReturnTypedStartsAParagraph) {
     xdo({"type", "--delay", "20", "cc"});
     xdo({"key", "Return", "Return"});
     xdo({"type", "--delay", "20", "dd"});
-    EXPECT_EQ(quit(), (QHash<QString, QString>{{"richtext", "aa||||bb"}, {"memo", "cc||dd"}}));
+    EXPECT_EQ(quit(),
+              (std::map<std::string, std::string>{{"fontsize", "10"}, {"memo", "cc||dd"}, {"richtext", "aa||||bb"}}));
 }
 
 } // namespace

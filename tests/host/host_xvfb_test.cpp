@@ -1,15 +1,16 @@
 // Starts the demo host under Xvfb, waits for the editor window, leaves it as a person would (Escape,
-// or the close box after typing), and checks that the host returns promptly and that no table file
-// changed. Under a window manager (twm), the editor's frame and its message boxes are measured.
+// or the close box after typing, or after pasting the empty clipboard into its text boxes), and
+// checks that the host returns promptly and that no table file changed. Under a window manager
+// (twm), the editor's frame and its message boxes are measured.
 
 #include "demohost.h"
 #include "tempdir.h"
+#include "xvfb.h"
 
 #include <QElapsedTimer>
 #include <QMap>
 #include <QPoint>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QRect>
 #include <QStandardPaths>
 #include <QThread>
@@ -25,58 +26,6 @@ const QString kCaption = QStringLiteral("Job Description/Person Specification");
 
 using hosttest::binDir;
 using hosttest::fileDigests;
-
-// An X server of our own for the test's lifetime, on a display number picked at random: other X
-// servers on a shared machine start from the low numbers.
-class Xvfb {
-public:
-    Xvfb() {
-        for (int attempt = 0; attempt < 5 && m_display.isEmpty(); ++attempt)
-            start(QRandomGenerator::global()->bounded(100, 30000));
-    }
-    ~Xvfb() {
-        m_process.terminate();
-        if (!m_process.waitForFinished(3000))
-            m_process.kill();
-        m_process.waitForFinished(1000);
-    }
-    const QString& display() const { return m_display; }
-
-private:
-    void start(int number) {
-        m_process.setProgram("Xvfb");
-        m_process.setArguments(
-            {":" + QString::number(number), "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-        m_process.setStandardErrorFile(QProcess::nullDevice());
-        m_process.start();
-        if (!m_process.waitForStarted(5000))
-            return;
-        QElapsedTimer t;
-        t.start();
-        QByteArray out;
-        while (!out.contains('\n') && t.elapsed() < 10000 && m_process.state() == QProcess::Running) {
-            m_process.waitForReadyRead(200);
-            out += m_process.readAllStandardOutput();
-        }
-        if (out.contains('\n'))
-            m_display = ":" + QString::fromLatin1(out.trimmed());
-        else
-            m_process.waitForFinished(3000); // that display is taken: try another
-    }
-
-    QProcess m_process;
-    QString m_display;
-};
-
-QString xdotool(const QString& display, const QStringList& args) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", display);
-    p.setProcessEnvironment(env);
-    p.start("xdotool", args);
-    p.waitForFinished(5000);
-    return QString::fromLatin1(p.readAllStandardOutput()).trimmed();
-}
 
 // What a window manager sends for a click on the close box: WM_DELETE_WINDOW.
 bool clickCloseBox(const QString& display, const QString& window) {
@@ -150,7 +99,7 @@ protected:
         m_before = fileDigests(m_data);
         ASSERT_EQ(m_before.size(), 5);
 
-        m_x = std::make_unique<Xvfb>();
+        m_x = std::make_unique<testsupport::Xvfb>();
         ASSERT_FALSE(m_x->display().isEmpty()) << "Xvfb did not start";
 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -230,7 +179,7 @@ protected:
         return window;
     }
 
-    QString xdo(const QStringList& args) const { return xdotool(m_x->display(), args); }
+    QString xdo(const QStringList& args) const { return testsupport::xdotool(m_x->display(), args); }
 
     // The host returns within a few seconds, normally, and left every table file as it was.
     void expectReturnedWithTablesUnchanged(const char* how) {
@@ -245,7 +194,7 @@ protected:
     QString m_data;
     QMap<QString, QByteArray> m_before;
     const bool m_withWindowManager;
-    std::unique_ptr<Xvfb> m_x;
+    std::unique_ptr<testsupport::Xvfb> m_x;
     QProcess m_windowManager;
     QProcess m_host;
     QString m_window;
@@ -293,3 +242,37 @@ TEST_F(FramedDemoHost, EditorFrameHasTheWindowsPlaceAndSizeAndBoxesAreCentredOnI
     xdo({"key", "Escape"});
     expectReturnedWithTablesUnchanged("Escape");
 }
+
+// The X server is fresh, so its clipboard is empty. Pasting it (Ctrl+V, the middle button, the tool
+// bar's icon) into every kind of text box of the editor inserts nothing and keeps the host up.
+TEST_F(DemoHost, PastingAnEmptyClipboardKeepsTheEditorUp) {
+    // Window positions: the tabs, then a place inside the page (pages start 83 pixels down).
+    const struct {
+        const char* where;
+        const char* tabX;
+        const char* tabY;
+        const char* x;
+        const char* y;
+        const char* pasteIconX; // nullptr: the page has no tool bar
+    } cases[] = {
+        {"Job Title", "71", "52", "190", "111", nullptr},
+        {"Physical - M", "630", "52", "284", "145", nullptr},
+        {"Job Description", "71", "72", "300", "300", "601"},
+        {"Person Specification Report", "211", "72", "300", "300", "516"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        xdo({"mousemove", "--window", m_window, c.tabX, c.tabY, "click", "1"});
+        QThread::msleep(300);
+        xdo({"mousemove", "--window", m_window, c.x, c.y, "click", "1"});
+        xdo({"key", "ctrl+v"});
+        xdo({"click", "2"});
+        if (c.pasteIconX)
+            xdo({"mousemove", "--window", m_window, c.pasteIconX, "97", "click", "1"});
+        QThread::msleep(300);
+        ASSERT_EQ(m_host.state(), QProcess::Running) << "the host ended: exit code " << m_host.exitCode();
+    }
+    xdo({"key", "Escape"});
+    expectReturnedWithTablesUnchanged("Escape");
+}
+

@@ -1,11 +1,13 @@
 #include "platform/richtext/richtexteditor.h"
 
 #include "platform/richtext/finddialog.h"
+#include "platform/richtext/richtextedit.h"
+#include "platform/ui/application.h"
+#include "platform/ui/messagebox.h"
 
 #include <QBuffer>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -67,7 +69,7 @@ QString withLineBreaks(QString text) {
 } // namespace
 
 RichTextEditor::RichTextEditor(QWidget* parent)
-    : QWidget(parent), m_edit(new QTextEdit(this)), m_fontName(DefaultFontName), m_fontSize(DefaultFontSize) {
+    : QWidget(parent), m_edit(new RichTextEdit(this)), m_fontName(DefaultFontName), m_fontSize(DefaultFontSize) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_edit);
@@ -91,6 +93,8 @@ RichTextEditor::RichTextEditor(QWidget* parent)
 }
 
 RichTextEditor::~RichTextEditor() = default;
+
+QTextEdit* RichTextEditor::textEdit() const { return m_edit; }
 
 QTextDocument* RichTextEditor::document() const { return m_edit->document(); }
 
@@ -284,22 +288,16 @@ QList<Paragraph> RichTextEditor::model() const { return documentModel(*document(
 
 // --- Tool-bar commands ---
 
-int RichTextEditor::runDialog(QDialog& dialog) {
-    if (m_hooks.runDialog)
-        return m_hooks.runDialog(dialog);
-    return dialog.exec();
+namespace {
+
+int runDialog(QDialog& dialog, const char* name) {
+    dialog.setObjectName(QString::fromLatin1(name));
+    return ui::Application::instance().runDialog(dialog);
 }
 
-void RichTextEditor::showError(const QString& text) {
-    if (m_hooks.showError)
-        m_hooks.showError(this, text);
-    else
-        QMessageBox::warning(this, QString(), text);
-}
+} // namespace
 
 QString RichTextEditor::askFileName() {
-    if (m_hooks.askFileName)
-        return m_hooks.askFileName(this);
     // The file types and the ending that each gives a name typed without one.
     static const std::pair<const char*, const char*> types[] = {
         {"ODF text (*.odt)", "odt"}, {"HTML (*.htm *.html)", "html"}, {"Text (*.txt)", "txt"}, {"All files (*)", ""}};
@@ -319,7 +317,7 @@ QString RichTextEditor::askFileName() {
     dialog.setDefaultSuffix(endingOf(filters.first()));
     connect(&dialog, &QFileDialog::filterSelected, &dialog,
             [&dialog, endingOf](const QString& filter) { dialog.setDefaultSuffix(endingOf(filter)); });
-    if (runDialog(dialog) != QDialog::Accepted)
+    if (runDialog(dialog, "SaveDialog") != QDialog::Accepted)
         return QString();
     return dialog.selectedFiles().value(0);
 }
@@ -347,12 +345,12 @@ bool RichTextEditor::saveAs(const QString& path) {
     completeFonts(*copy);
     QTextDocumentWriter writer(&buffer, format);
     if (!writer.write(copy.get())) {
-        showError(tr("Cannot save \"%1\": the document could not be converted.").arg(path));
+        ui::showError(tr("Cannot save \"%1\": the document could not be converted.").arg(path));
         return false;
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(buffer.data()) != buffer.data().size() || !file.commit()) {
-        showError(tr("Cannot save \"%1\": %2").arg(path, file.errorString()));
+        ui::showError(tr("Cannot save \"%1\": %2").arg(path, file.errorString()));
         return false;
     }
     m_fileName = path;
@@ -370,11 +368,11 @@ void RichTextEditor::print() {
     QPrintDialog dialog(&printer(), this);
     if (m_edit->textCursor().hasSelection())
         dialog.setOption(QAbstractPrintDialog::PrintSelection);
-    if (runDialog(dialog) != QDialog::Accepted)
+    if (runDialog(dialog, "PrintDialog") != QDialog::Accepted)
         return;
     printableCopy()->print(&printer());
     if (printer().printerState() == QPrinter::Error)
-        showError(tr("The document could not be printed."));
+        ui::showError(tr("The document could not be printed."));
 }
 
 std::unique_ptr<QTextDocument> RichTextEditor::printableCopy() {
@@ -402,17 +400,17 @@ std::unique_ptr<QTextDocument> RichTextEditor::printableCopy() {
 
 void RichTextEditor::printSetup() {
     QPageSetupDialog dialog(&printer(), this);
-    runDialog(dialog);
+    runDialog(dialog, "PrintSetupDialog");
 }
 
 void RichTextEditor::showFindDialog() {
     FindDialog dialog(m_edit, false, this);
-    runDialog(dialog);
+    runDialog(dialog, "FindDialog");
 }
 
 void RichTextEditor::showReplaceDialog() {
     FindDialog dialog(m_edit, true, this);
-    runDialog(dialog);
+    runDialog(dialog, "ReplaceDialog");
 }
 
 } // namespace richtext

@@ -1,9 +1,10 @@
 #pragma once
 // The rich-text editor widget: a text edit on a QTextDocument with the operations that the document
 // compilers use, the tool bar's commands (save, print, printer set-up, find, replace) and a
-// read-only model view of the document.
+// read-only model view of the document. Its dialogs run through ui::Application::runDialog under
+// these object names: "SaveDialog" (the file dialog of save), "FindDialog", "ReplaceDialog",
+// "PrintDialog" and "PrintSetupDialog"; its errors go to the standard error box (ui::showError).
 
-#include "platform/richtext/dialoghooks.h"
 #include "platform/richtext/documentmodel.h"
 #include "platform/richtext/richtexttypes.h"
 
@@ -21,6 +22,8 @@ class QTextEdit;
 
 namespace richtext {
 
+class RichTextEdit;
+
 class RichTextEditor : public QWidget {
     Q_OBJECT
 public:
@@ -28,7 +31,7 @@ public:
     ~RichTextEditor() override;
 
     // The text edit inside (owned by this widget); the tool bar and the ruler work on it.
-    QTextEdit* textEdit() const { return m_edit; }
+    QTextEdit* textEdit() const;
     QTextDocument* document() const;
 
     // --- Operations of the compilers ---
@@ -110,28 +113,22 @@ public:
     // The printer that print and printSetup use, created on first use; owned by the editor.
     QPrinter& printer();
 
-    void setDialogHooks(DialogHooks hooks) { m_hooks = std::move(hooks); }
-    // Runs dialog through the hook, or modally.
-    int runDialog(QDialog& dialog);
-
 private:
     QTextCharFormat writingFormat() const;
-    // The file name for save, from the hook or the file dialog; empty when the user cancelled.
+    // The file name for save from the file dialog; empty when the user cancelled.
     QString askFileName();
     // The document, or the selection when the print dialog chose it, with its indents laid out at
     // the printer's resolution.
     std::unique_ptr<QTextDocument> printableCopy();
     void mergeCursorBlockFormat(const QTextBlockFormat& fmt);
-    void showError(const QString& text);
 
-    QTextEdit* m_edit;
+    RichTextEdit* m_edit;
     QString m_fontName;
     double m_fontSize;
     FontStyles m_fontStyle;
     QTextCursor m_found; // selection of the last successful find, null otherwise
     QString m_fileName;
     std::unique_ptr<QPrinter> m_printer;
-    DialogHooks m_hooks;
 };
 
 } // namespace richtext

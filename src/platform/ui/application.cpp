@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -260,6 +261,21 @@ Button Application::showMessageBox(const ShownBox& box) {
         delete dialog;
     }
     return pressed;
+}
+
+int Application::runDialog(QDialog& dialog) {
+    if (m_script) {
+        // Posted, like the hand-over of a modal form: it runs inside the dialog's own loop.
+        QPointer<QDialog> guard(&dialog);
+        QMetaObject::invokeMethod(
+            &dialog,
+            [this, guard] {
+                if (guard && m_script && guard->isVisible())
+                    m_script->dialogShown(*guard);
+            },
+            Qt::QueuedConnection);
+    }
+    return dialog.exec();
 }
 
 } // namespace ui

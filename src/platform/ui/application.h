@@ -9,6 +9,8 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+
+class QDialog;
 #include <utility>
 
 namespace ui {
@@ -64,6 +66,10 @@ public:
 
     // Shows a message box (or hands it to the scripted user) and returns the button pressed.
     Button showMessageBox(const ShownBox& box);
+
+    // Runs a plain dialog modally (QDialog::exec), handing it to the scripted user inside its
+    // modal loop when one is installed; returns its result (QDialog::DialogCode).
+    int runDialog(QDialog& dialog);
 
     // The installed scripted user, nullptr in production.
     UserScript* userScript() const { return m_script; }

@@ -13,7 +13,7 @@
 
 namespace ui {
 
-DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent), FieldBinding(this) {
+DBMemo::DBMemo(QWidget* parent) : PasteGuarded<QPlainTextEdit>(parent), FieldBinding(this) {
     setTabChangesFocus(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -8,12 +8,13 @@
 
 #include "platform/ui/control.h"
 #include "platform/ui/fieldbinding.h"
+#include "platform/ui/pasteguard.h"
 
 #include <QPlainTextEdit>
 
 namespace ui {
 
-class DBMemo : public QPlainTextEdit, public Control<DBMemo>, public FieldBinding {
+class DBMemo : public PasteGuarded<QPlainTextEdit>, public Control<DBMemo>, public FieldBinding {
     Q_OBJECT
 public:
     explicit DBMemo(QWidget* parent = nullptr);

@@ -2,7 +2,7 @@
 
 namespace ui {
 
-Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
+Memo::Memo(QWidget* parent) : PasteGuarded<QPlainTextEdit>(parent) {
     scrollBars(ScrollBars::None);
     wordWrap(true);
     wantTabs(false);

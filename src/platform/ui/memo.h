@@ -4,6 +4,7 @@
 // on (else it moves the focus).
 
 #include "platform/ui/control.h"
+#include "platform/ui/pasteguard.h"
 
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -12,7 +13,7 @@ namespace ui {
 
 enum class ScrollBars { None, Horizontal, Vertical, Both };
 
-class Memo : public QPlainTextEdit, public Control<Memo> {
+class Memo : public PasteGuarded<QPlainTextEdit>, public Control<Memo> {
     Q_OBJECT
 public:
     // Starts with word wrap on, no scroll bars and want-tabs off.

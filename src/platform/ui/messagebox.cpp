@@ -23,7 +23,10 @@ void showMessage(const QString& text) { messageBox(Application::instance().title
 
 void showException(const std::exception& e) {
     const auto* own = dynamic_cast<const sys::Exception*>(&e);
-    const QString message = own ? own->message() : QString::fromUtf8(e.what());
+    showError(own ? own->message() : QString::fromUtf8(e.what()));
+}
+
+void showError(const QString& message) {
     messageBox(Application::instance().title(), errorBoxText(message), {Button::OK}, Icon::Error);
 }
 

@@ -24,6 +24,8 @@ void warning(const QString& text);
 void showMessage(const QString& text);
 // The standard error box: the exception's message with a full stop added, an error icon, OK.
 void showException(const std::exception& e);
+// The standard error box for a message of the platform's own (a failed save or print).
+void showError(const QString& message);
 
 // The text the standard error box shows for a message: a full stop added unless it ends in one
 // (an empty message stays empty).

@@ -3,6 +3,8 @@
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
 
+#include <QDialog>
+#include <QFileDialog>
 #include <QPointer>
 #include <exception>
 
@@ -27,12 +29,37 @@ void ScriptedUser::onModal(const QString& formClass, std::function<void(Form&)> 
     m_modals.append({formClass, std::move(handler)});
 }
 
+void ScriptedUser::onDialog(const QString& name, std::function<void(QDialog&)> handler) {
+    m_dialogs.append({name, std::move(handler)});
+}
+
+void ScriptedUser::answerFileName(const QString& name, const QString& path) {
+    onDialog(name, [this, name, path](QDialog& dialog) {
+        auto* files = qobject_cast<QFileDialog*>(&dialog);
+        if (!files) {
+            fail(QStringLiteral("dialog %1 is not a file dialog").arg(name));
+            return;
+        }
+        if (path.isEmpty())
+            return; // left open: rejected, as by Cancel
+        files->selectFile(path);
+        // done, not accept: accept would ask its own questions (overwrite?) outside the script.
+        dialog.done(QDialog::Accepted);
+    });
+}
+
+QString ScriptedUser::dialogName(const QDialog& dialog) {
+    return dialog.objectName().isEmpty() ? QString::fromLatin1(dialog.metaObject()->className()) : dialog.objectName();
+}
+
 QStringList ScriptedUser::pending() const {
     QStringList left;
     for (const Answer& a : m_answers)
         left.append(QStringLiteral("answer: ") + a.text);
     for (const ModalHandler& m : m_modals)
         left.append(QStringLiteral("modal: ") + m.formClass);
+    for (const DialogHandler& d : m_dialogs)
+        left.append(QStringLiteral("dialog: ") + d.name);
     return left;
 }
 
@@ -87,6 +114,29 @@ void ScriptedUser::modalShown(Form& form) {
     }
     if (guard)
         finish(*guard);
+}
+
+void ScriptedUser::dialogShown(QDialog& dialog) {
+    const QString name = dialogName(dialog);
+    m_modalRuns.append(name);
+    QPointer<QDialog> guard(&dialog);
+    if (m_dialogs.isEmpty() || m_dialogs.first().name != name) {
+        QString what = QStringLiteral("unexpected dialog %1").arg(name);
+        if (!m_dialogs.isEmpty())
+            what += QStringLiteral(" (next handler is for %1)").arg(m_dialogs.first().name);
+        fail(what);
+    } else {
+        const DialogHandler d = m_dialogs.takeFirst();
+        try {
+            d.handler(dialog);
+        } catch (const std::exception& e) {
+            fail(QStringLiteral("handler of %1 threw: %2").arg(name, QString::fromUtf8(e.what())));
+        } catch (...) {
+            fail(QStringLiteral("handler of %1 threw").arg(name));
+        }
+    }
+    if (guard && guard->isVisible())
+        guard->reject();
 }
 
 void ScriptedUser::finish(Form& form) {

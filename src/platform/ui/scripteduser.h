@@ -1,11 +1,13 @@
 #pragma once
 // A scripted user for tests: while one exists it is installed in the application object (the one
 // before it comes back when it goes). Message boxes are answered from the queued answers, modal
-// forms are handed to the queued handlers, both in order; everything shown is recorded.
+// forms and plain dialogs (file, find, print, ...) are handed to the queued handlers, each kind in
+// order; everything shown is recorded.
 //
 //     ui::ScriptedUser user;
 //     user.answer("Do you wish to insert a new record?", ui::Button::Yes);
 //     user.onModal("TJobDescription", [](ui::Form& editor) { click(editor, "Cancel1"); });
+//     user.answerFileName("SaveDialog", dir + "/doc.odt");
 //     ... run the code under test ...
 //     EXPECT_EQ(user.shown(), (ui::Shown{{"Confirm", "Do you wish to insert a new record?",
 //                                         {ui::Button::Yes, ui::Button::No}, ui::Icon::Question}}));
@@ -16,12 +18,16 @@
 // callback, if given), the box is answered with its escape button (Cancel, No, else OK) and the
 // form is closed. A handler that leaves its form open has it closed after it returns, as by the
 // close box; a form that still does not close has its run ended and is recorded as unexpected.
+// Dialogs likewise: an unexpected one is rejected, and one that its handler leaves open is rejected
+// after the handler returns.
 
 #include "platform/ui/userscript.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+class QDialog;
 #include <functional>
 #include <ostream>
 
@@ -42,21 +48,32 @@ public:
     void answer(const QString& text, Button button);
     // Queues the handler of the next modal run; formClass is Form::className().
     void onModal(const QString& formClass, std::function<void(Form&)> handler);
+    // Queues the handler of the next plain dialog; name is dialogName() of the dialog.
+    void onDialog(const QString& name, std::function<void(QDialog&)> handler);
+    // Queues the answer to the next file dialog named name: path is chosen (the dialog's default
+    // ending added when it has none, as for a name typed) and the dialog accepted without its own
+    // checks; the empty path cancels it.
+    void answerFileName(const QString& name, const QString& path);
+    // What a dialog is known by in onDialog and modalRuns: its object name, or its class name
+    // (QMetaObject) when it has none.
+    static QString dialogName(const QDialog& dialog);
 
     const Shown& shown() const { return m_shown; }
-    // Class names of the forms run modally, in order.
+    // Class names of the forms and names of the dialogs run modally, in order.
     const QStringList& modalRuns() const { return m_modalRuns; }
     const QList<HelpRequest>& helpRequests() const { return m_help; }
     // Whether a help file that is found opens in a viewer (it does unless switched off).
     void setHelpViewer(bool opensFiles) { m_helpViewer = opensFiles; }
     const QStringList& unexpected() const { return m_unexpected; }
-    // Queued answers and handlers not used yet, as "answer: <text>" and "modal: <class>".
+    // Queued answers and handlers not used yet, as "answer: <text>", "modal: <class>" and
+    // "dialog: <name>".
     QStringList pending() const;
     // Forgets what was shown and requested (not the queues).
     void clearRecords();
 
     Button messageBox(const ShownBox& box) override;
     void modalShown(Form& form) override;
+    void dialogShown(QDialog& dialog) override;
     bool helpRequested(const HelpRequest& request) override;
 
 private:
@@ -68,6 +85,10 @@ private:
         QString formClass;
         std::function<void(Form&)> handler;
     };
+    struct DialogHandler {
+        QString name;
+        std::function<void(QDialog&)> handler;
+    };
     void fail(const QString& what);
     void finish(Form& form);
 
@@ -75,6 +96,7 @@ private:
     UserScript* m_previous = nullptr;
     QList<Answer> m_answers;
     QList<ModalHandler> m_modals;
+    QList<DialogHandler> m_dialogs;
     Shown m_shown;
     QStringList m_modalRuns;
     QList<HelpRequest> m_help;

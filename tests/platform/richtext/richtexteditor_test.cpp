@@ -356,6 +356,50 @@ TEST(RichTextEditor, TypingWritesInTheDefaultFontAndTabTypesATab) {
     EXPECT_EQ(editor->model(), QList<Paragraph>{para("a\tb", Alignment::Left, 0, 0, 0, {arial("a\tb")})});
 }
 
+// Return pressed by a person starts a paragraph every time, an empty one included, and the new
+// paragraph takes over the alignment and indents.
+TEST(RichTextEditor, EveryReturnStartsAParagraph) {
+    const struct {
+        const char* name;
+        std::function<void(RichTextEditor&)> prepare;
+        QStringList keys; // "\r" is Return, anything else is typed
+        QList<Paragraph> expected;
+    } cases[] = {
+        {"four Returns between two words give three empty paragraphs",
+         [](RichTextEditor&) {},
+         {"aa", "\r", "\r", "\r", "\r", "bb"},
+         {para("aa", Alignment::Left, 0, 0, 0, {arial("aa")}), empty(Alignment::Left), empty(Alignment::Left),
+          empty(Alignment::Left), para("bb", Alignment::Left, 0, 0, 0, {arial("bb")})}},
+        {"the first Return in an empty document",
+         [](RichTextEditor&) {},
+         {"\r", "x"},
+         {empty(Alignment::Left), para("x", Alignment::Left, 0, 0, 0, {arial("x")})}},
+        {"an empty centred and indented paragraph keeps its format",
+         [](RichTextEditor& e) {
+             e.setAlignment(Alignment::Center);
+             e.setIndents(360, 720, 1440);
+         },
+         {"\r", "\r"},
+         {empty(Alignment::Center, 360, 720, 1440), empty(Alignment::Center, 360, 720, 1440),
+          empty(Alignment::Center, 360, 720, 1440)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RichTextEditor editor;
+        editor.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+        c.prepare(editor);
+        for (const QString& key : c.keys) {
+            if (key == u"\r")
+                QTest::keyClick(editor.textEdit(), Qt::Key_Return);
+            else
+                QTest::keyClicks(editor.textEdit(), key);
+        }
+        EXPECT_EQ(editor.model(), c.expected);
+        EXPECT_EQ(editor.paragraphCount(), c.expected.size());
+    }
+}
+
 // The job description, step by step as its compiler builds it.
 TEST(RichTextEditor, JobDescriptionSequenceGivesItsParagraphTable) {
     const QString objectives = QStringLiteral(" \r\nKeep the books\r\nJob Rating:75 Company Rating:40\r\n \r\n");

@@ -1,6 +1,8 @@
 // Saving: the format chosen by the file name's ending, each read back; the file name asked for once.
 
 #include "platform/richtext/richtexteditor.h"
+#include "platform/ui/application.h"
+#include "platform/ui/scripteduser.h"
 
 #include "modelprinting.h"
 #include "tempdir.h"
@@ -51,20 +53,11 @@ void buildSample(RichTextEditor& e) {
 
 class RichTextFile : public ::testing::Test {
 protected:
-    RichTextFile() {
-        editor.setDialogHooks({[this](QWidget*) {
-                                   ++asked;
-                                   return answer;
-                               },
-                               {},
-                               [this](QWidget*, const QString& text) { errors.append(text); }});
-        buildSample(editor);
-    }
+    RichTextFile() { buildSample(editor); }
+    ~RichTextFile() override { EXPECT_EQ(user.unexpected(), QStringList()); }
+    ui::ScriptedUser user;
     testsupport::TempDir dir;
     RichTextEditor editor;
-    int asked = 0;
-    QString answer;
-    QStringList errors;
 };
 
 TEST_F(RichTextFile, EndingChoosesTheFormat) {
@@ -93,7 +86,7 @@ TEST_F(RichTextFile, EndingChoosesTheFormat) {
             EXPECT_TRUE(written.startsWith(c.starts)) << written.left(20).toStdString();
         EXPECT_EQ(editor.fileName(), path);
     }
-    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(user.shown(), ui::Shown());
 }
 
 TEST_F(RichTextFile, HtmlReadsBackAsTheSameDocument) {
@@ -207,26 +200,29 @@ TEST_F(RichTextFile, OdfTextHoldsTheParagraphsAndTheirStyles) {
 }
 
 TEST_F(RichTextFile, SaveAsksForAFileNameOnlyWhenTheDocumentHasNone) {
-    answer = dir.file(QStringLiteral("first.txt"));
+    const QString first = dir.file(QStringLiteral("first.txt"));
+    const QString second = dir.file(QStringLiteral("second.txt"));
+    const QStringList asked{QStringLiteral("SaveDialog")};
+    user.answerFileName(QStringLiteral("SaveDialog"), first);
     ASSERT_TRUE(editor.save());
-    EXPECT_EQ(asked, 1);
-    EXPECT_EQ(editor.fileName(), answer);
+    EXPECT_EQ(user.modalRuns(), asked);
+    EXPECT_EQ(editor.fileName(), first);
 
     editor.moveToEnd();
     editor.insertText(QStringLiteral(" more"));
     ASSERT_TRUE(editor.save()); // to the same file, without asking
-    EXPECT_EQ(asked, 1);
-    EXPECT_TRUE(readAll(answer).endsWith("typed more"));
+    EXPECT_EQ(user.modalRuns(), asked);
+    EXPECT_TRUE(readAll(first).endsWith("typed more"));
 
     editor.clear();
     EXPECT_EQ(editor.fileName(), QString());
-    answer = dir.file(QStringLiteral("second.txt"));
+    user.answerFileName(QStringLiteral("SaveDialog"), second);
     editor.insertText(QStringLiteral("new"));
     ASSERT_TRUE(editor.save());
-    EXPECT_EQ(asked, 2);
-    EXPECT_EQ(readAll(answer), "new");
-    EXPECT_TRUE(readAll(dir.file(QStringLiteral("first.txt"))).endsWith("typed more"));
-    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(user.modalRuns(), asked + asked);
+    EXPECT_EQ(readAll(second), "new");
+    EXPECT_TRUE(readAll(first).endsWith("typed more"));
+    EXPECT_EQ(user.shown(), ui::Shown());
 }
 
 // The file dialog itself: the ending of the chosen file type goes to a name typed without one.
@@ -245,35 +241,28 @@ TEST_F(RichTextFile, FileDialogGivesANameTheChosenTypesEnding) {
         SCOPED_TRACE(c.typed);
         RichTextEditor e;
         buildSample(e);
-        e.setDialogHooks({{},
-                          [&](QDialog& d) {
-                              auto* files = qobject_cast<QFileDialog*>(&d);
-                              auto* types =
-                                  files ? files->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")) : nullptr;
-                              if (!types) {
-                                  ADD_FAILURE() << "no file dialog with a file type list";
-                                  return int(QDialog::Rejected);
-                              }
-                              for (int i = 0; i < c.typeDowns; ++i)
-                                  QTest::keyClick(types, Qt::Key_Down);
-                              files->selectFile(dir.file(QString::fromLatin1(c.typed)));
-                              return int(QDialog::Accepted);
-                          },
-                          [this](QWidget*, const QString& text) { errors.append(text); }});
+        user.onDialog(QStringLiteral("SaveDialog"), [&](QDialog& d) {
+            auto* types = d.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            ASSERT_NE(types, nullptr) << "no file type list";
+            for (int i = 0; i < c.typeDowns; ++i)
+                QTest::keyClick(types, Qt::Key_Down);
+            static_cast<QFileDialog&>(d).selectFile(dir.file(QString::fromLatin1(c.typed)));
+            d.done(QDialog::Accepted);
+        });
         ASSERT_TRUE(e.save());
         EXPECT_EQ(e.fileName(), dir.file(QString::fromLatin1(c.saved)));
         EXPECT_TRUE(readAll(e.fileName()).startsWith(c.starts));
     }
-    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(user.shown(), ui::Shown());
 }
 
 TEST_F(RichTextFile, CancelledFileNameWritesNothing) {
-    answer = QString();
+    user.answerFileName(QStringLiteral("SaveDialog"), QString());
     EXPECT_FALSE(editor.save());
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(user.modalRuns(), QStringList{QStringLiteral("SaveDialog")});
     EXPECT_EQ(editor.fileName(), QString());
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
-    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(user.shown(), ui::Shown());
 }
 
 TEST_F(RichTextFile, FailedWriteIsShownAndKeepsTheFileName) {
@@ -284,14 +273,17 @@ TEST_F(RichTextFile, FailedWriteIsShownAndKeepsTheFileName) {
         QString message;
     } cases[] = {
         {dir.file(QStringLiteral("missing/doc.txt")),
-         "Cannot save \"" + dir.file(QStringLiteral("missing/doc.txt")) + "\": No such file or directory"},
-        {dir.path(), "Cannot save \"" + dir.path() + "\": Filename refers to a directory"},
+         "Cannot save \"" + dir.file(QStringLiteral("missing/doc.txt")) + "\": No such file or directory."},
+        {dir.path(), "Cannot save \"" + dir.path() + "\": Filename refers to a directory."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
-        errors.clear();
+        user.clearRecords();
+        user.answer(c.message, ui::Button::OK);
         EXPECT_FALSE(editor.saveAs(c.path));
-        EXPECT_EQ(errors, QStringList{c.message});
+        // the standard error box, as for the data layer's errors
+        EXPECT_EQ(user.shown(),
+                  (ui::Shown{{ui::Application::instance().title(), c.message, {ui::Button::OK}, ui::Icon::Error}}));
         EXPECT_EQ(editor.fileName(), good);
     }
 }

@@ -1,6 +1,7 @@
 // Printing through the print dialog to a PDF file, and the page set-up's choices holding for it.
 
 #include "platform/richtext/richtexteditor.h"
+#include "platform/ui/scripteduser.h"
 
 #include "tempdir.h"
 
@@ -10,6 +11,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -32,28 +34,36 @@ protected:
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||
             QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
             GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
-        editor.setDialogHooks({{},
-                               [this](QDialog& d) { return answer(d); },
-                               [this](QWidget*, const QString& text) { errors.append(text); }});
+    }
+    void TearDown() override {
+        EXPECT_EQ(user.unexpected(), QStringList());
+        EXPECT_EQ(user.shown(), ui::Shown()); // no error
     }
 
-    // The print dialog prints to pdf; the page set-up dialog applies setUp to its printer.
-    int answer(QDialog& dialog) {
-        shown.append(QString::fromLatin1(dialog.metaObject()->className()));
-        if (auto* print = qobject_cast<QPrintDialog*>(&dialog)) {
+    // Prints through the print dialog, which the user sends to pdf (or cancels).
+    void print() {
+        user.onDialog(QStringLiteral("PrintDialog"), [this](QDialog& d) {
+            auto* dialog = qobject_cast<QPrintDialog*>(&d);
+            ASSERT_NE(dialog, nullptr);
             if (!accept)
-                return QDialog::Rejected;
-            print->printer()->setOutputFormat(QPrinter::PdfFormat);
-            print->printer()->setOutputFileName(pdf);
-            print->printer()->setPrintRange(range);
-            return QDialog::Accepted;
-        }
-        if (auto* setup = qobject_cast<QPageSetupDialog*>(&dialog)) {
-            if (setUp)
-                setUp(*setup->printer());
-            return QDialog::Accepted;
-        }
-        return QDialog::Rejected;
+                return; // left open: cancelled
+            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+            dialog->printer()->setOutputFileName(pdf);
+            dialog->printer()->setPrintRange(range);
+            d.done(QDialog::Accepted);
+        });
+        editor.print();
+    }
+    // The page set-up dialog, in which the user clicks the radio button named choice and OK.
+    void printSetup(const char* choice) {
+        user.onDialog(QStringLiteral("PrintSetupDialog"), [choice](QDialog& d) {
+            ASSERT_NE(qobject_cast<QPageSetupDialog*>(&d), nullptr);
+            auto* button = d.findChild<QRadioButton*>(QLatin1String(choice));
+            ASSERT_NE(button, nullptr) << choice;
+            button->click();
+            d.accept();
+        });
+        editor.printSetup();
     }
 
     int pages() {
@@ -75,14 +85,12 @@ protected:
         return edges;
     }
 
+    ui::ScriptedUser user;
     testsupport::TempDir dir;
     QString pdf = dir.file(QStringLiteral("out.pdf"));
     RichTextEditor editor;
     bool accept = true;
     QPrinter::PrintRange range = QPrinter::AllPages;
-    std::function<void(QPrinter&)> setUp;
-    QStringList shown;
-    QStringList errors;
 };
 
 TEST_F(RichTextPrint, PrintsTheDocumentToPdf) {
@@ -92,13 +100,12 @@ TEST_F(RichTextPrint, PrintsTheDocumentToPdf) {
     editor.setWritingFont(QStringLiteral("Times New Roman"), 12, {});
     editor.setAlignment(Alignment::Justified);
     editor.appendParagraph(QStringLiteral("Keep the books\nJob Rating:75 Company Rating:40"));
-    editor.print();
-    EXPECT_EQ(shown, QStringList{QStringLiteral("QPrintDialog")});
+    print();
+    EXPECT_EQ(user.modalRuns(), QStringList{QStringLiteral("PrintDialog")});
     EXPECT_EQ(pages(), 1);
     const QString printed = text();
     for (const char* line : {"Job Description - Clerk", "Keep the books", "Job Rating:75 Company Rating:40"})
         EXPECT_TRUE(printed.contains(QLatin1String(line))) << line << " in:\n" << printed.toStdString();
-    EXPECT_TRUE(errors.isEmpty());
 }
 
 // A twip is 1/20 point on paper, whatever the printer's resolution.
@@ -118,7 +125,7 @@ TEST_F(RichTextPrint, IndentsArePrintedAtTheirSizeInTwips) {
         const QString word = QLatin1String(c.word);
         editor.insertText(word + u'\n' + word + QStringLiteral("2\r"));
     }
-    editor.print();
+    print();
     const auto edges = wordEdges();
     ASSERT_TRUE(edges.contains(QStringLiteral("Margin"))) << edges.size();
     const double margin = edges.value(QStringLiteral("Margin")).first;
@@ -141,7 +148,7 @@ TEST_F(RichTextPrint, SelectionChosenInTheDialogPrintsTheSelectionOnly) {
     range = QPrinter::Selection;
     editor.insertText(QStringLiteral("kept words\rdropped words"));
     ASSERT_TRUE(editor.find(QStringLiteral("kept words")));
-    editor.print();
+    print();
     const QString printed = text();
     EXPECT_TRUE(printed.contains(QLatin1String("kept words"))) << printed.toStdString();
     EXPECT_FALSE(printed.contains(QLatin1String("dropped"))) << printed.toStdString();
@@ -152,7 +159,7 @@ TEST_F(RichTextPrint, LongDocumentRunsOverSeveralPages) {
     for (int i = 1; i <= 150; ++i)
         body += QStringLiteral("Line %1\r").arg(i);
     editor.insertText(body);
-    editor.print();
+    print();
     EXPECT_GE(pages(), 3);
     const QString printed = text();
     EXPECT_TRUE(printed.contains(QLatin1String("Line 1\n")));
@@ -162,17 +169,16 @@ TEST_F(RichTextPrint, LongDocumentRunsOverSeveralPages) {
 TEST_F(RichTextPrint, CancelledPrintDialogPrintsNothing) {
     accept = false;
     editor.insertText(QStringLiteral("text"));
-    editor.print();
-    EXPECT_EQ(shown, QStringList{QStringLiteral("QPrintDialog")});
+    print();
+    EXPECT_EQ(user.modalRuns(), QStringList{QStringLiteral("PrintDialog")});
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
 TEST_F(RichTextPrint, PageSetUpHoldsForLaterPrinting) {
-    setUp = [](QPrinter& printer) { printer.setPageOrientation(QPageLayout::Landscape); };
     editor.insertText(QStringLiteral("landscape"));
-    editor.printSetup();
-    editor.print();
-    EXPECT_EQ(shown, (QStringList{QStringLiteral("QPageSetupDialog"), QStringLiteral("QPrintDialog")}));
+    printSetup("landscape");
+    print();
+    EXPECT_EQ(user.modalRuns(), (QStringList{QStringLiteral("PrintSetupDialog"), QStringLiteral("PrintDialog")}));
     const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)"))
                                           .match(run(QStringLiteral("pdfinfo"), {pdf}));
     ASSERT_TRUE(m.hasMatch());

@@ -1,16 +1,19 @@
 // The tool bar: its icons, hints and lists, its actions on a selection, following the cursor, and
-// the find and replace dialogs driven through the dialog hook.
+// the find and replace dialogs handed to the scripted user, and paste with nothing to paste.
 
 #include "platform/richtext/richtexttoolbar.h"
 
 #include "platform/richtext/finddialog.h"
 #include "platform/richtext/richtexteditor.h"
+#include "platform/ui/scripteduser.h"
 
 #include "modelprinting.h"
+#include "tempdir.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFontComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -32,16 +35,14 @@ constexpr FontStyles Regular{};
 
 class RichTextToolBarTest : public ::testing::Test {
 protected:
-    RichTextToolBarTest() {
-        editor.setDialogHooks({{},
-                               [this](QDialog& d) {
-                                   auto* find = qobject_cast<FindDialog*>(&d);
-                                   EXPECT_NE(find, nullptr) << d.metaObject()->className();
-                                   if (find && onFind)
-                                       onFind(*find);
-                                   return int(QDialog::Rejected);
-                               },
-                               {}});
+    ~RichTextToolBarTest() override { EXPECT_EQ(user.unexpected(), QStringList()); }
+    // Queues what the user does in the next find or replace dialog (named name); it is closed after.
+    void onFind(const char* name, std::function<void(FindDialog&)> act) {
+        user.onDialog(QString::fromLatin1(name), [act](QDialog& d) {
+            auto* find = qobject_cast<FindDialog*>(&d);
+            ASSERT_NE(find, nullptr) << d.metaObject()->className();
+            act(*find);
+        });
     }
     void trigger(const char* key) {
         QAction* a = bar.action(QString::fromLatin1(key));
@@ -56,9 +57,9 @@ protected:
         editor.textEdit()->setTextCursor(c);
     }
 
+    ui::ScriptedUser user;
     RichTextEditor editor;
     RichTextToolBar bar{&editor, true};
-    std::function<void(FindDialog&)> onFind;
 };
 
 TEST_F(RichTextToolBarTest, IconsCarryTheirHintsAsToolTips) {
@@ -260,7 +261,7 @@ TEST_F(RichTextToolBarTest, FindDialogFindsForwardAndWrapsRound) {
     editor.moveToStart();
     QList<int> starts;
     QString status;
-    onFind = [&](FindDialog& d) {
+    onFind("FindDialog", [&](FindDialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Find"));
         EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("replaceText")), nullptr);
         d.findChild<QLineEdit*>(QStringLiteral("findText"))->setText(QStringLiteral("one"));
@@ -275,8 +276,9 @@ TEST_F(RichTextToolBarTest, FindDialogFindsForwardAndWrapsRound) {
         d.findChild<QLineEdit*>(QStringLiteral("findText"))->setText(QStringLiteral("three"));
         next->click();
         status = d.findChild<QLabel*>(QStringLiteral("status"))->text();
-    };
+    });
     trigger("WPI_Find");
+    EXPECT_EQ(user.modalRuns(), QStringList{QStringLiteral("FindDialog")});
     EXPECT_EQ(starts, (QList<int>{0, 12, 0, 0})); // case-blind, wrapped; then only the exact "one"
     EXPECT_EQ(status, QStringLiteral("\"three\" was not found."));
 }
@@ -285,7 +287,7 @@ TEST_F(RichTextToolBarTest, ReplaceDialogReplacesOneOrAll) {
     editor.insertText(QStringLiteral("cat cat\rcat"));
     editor.moveToStart();
     QString afterOne, status;
-    onFind = [&](FindDialog& d) {
+    onFind("ReplaceDialog", [&](FindDialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Replace"));
         d.findChild<QLineEdit*>(QStringLiteral("findText"))->setText(QStringLiteral("cat"));
         d.findChild<QLineEdit*>(QStringLiteral("replaceText"))->setText(QStringLiteral("a cat"));
@@ -295,8 +297,9 @@ TEST_F(RichTextToolBarTest, ReplaceDialogReplacesOneOrAll) {
         EXPECT_EQ(editor.textEdit()->textCursor().selectionStart(), 6);
         d.findChild<QPushButton*>(QStringLiteral("replaceAll"))->click();
         status = d.statusText();
-    };
+    });
     trigger("WPI_Replace");
+    EXPECT_EQ(user.modalRuns(), QStringList{QStringLiteral("ReplaceDialog")});
     EXPECT_EQ(afterOne, QStringLiteral("a cat cat\ncat"));
     EXPECT_EQ(editor.document()->toPlainText(), QStringLiteral("a a cat a cat\na cat"));
     EXPECT_EQ(status, QStringLiteral("3 replacements made."));
@@ -327,17 +330,17 @@ TEST_F(RichTextToolBarTest, TabWalksTheDialogsFieldsInTheirOrder) {
     }
 }
 
-TEST_F(RichTextToolBarTest, SaveIconAsksThroughTheHook) {
-    int asked = 0;
-    editor.setDialogHooks({[&](QWidget*) {
-                               ++asked;
-                               return QString();
-                           },
-                           {},
-                           {}});
+TEST_F(RichTextToolBarTest, SaveIconAsksForAFileNameUntilOneIsGiven) {
+    testsupport::TempDir dir;
+    const QString path = dir.file(QStringLiteral("doc.txt"));
+    user.answerFileName(QStringLiteral("SaveDialog"), QString());
+    user.answerFileName(QStringLiteral("SaveDialog"), path);
+    trigger("WPI_Save"); // cancelled, so still no file name
     trigger("WPI_Save");
-    trigger("WPI_Save");
-    EXPECT_EQ(asked, 2); // cancelled, so still no file name
+    EXPECT_EQ(editor.fileName(), path);
+    trigger("WPI_Save"); // saved again under its name without asking
+    EXPECT_EQ(user.modalRuns(), (QStringList{QStringLiteral("SaveDialog"), QStringLiteral("SaveDialog")}));
+    EXPECT_TRUE(QFile::exists(path));
 }
 
 } // namespace

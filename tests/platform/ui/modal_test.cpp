@@ -1,5 +1,5 @@
-// Modal runs, modeless windows, message boxes and help through the scripted user, and the real
-// message box when no script is installed.
+// Modal runs of forms and of plain dialogs, modeless windows, message boxes and help through the
+// scripted user, and the real message box when no script is installed.
 #include "platform/system/exception.h"
 #include "platform/ui/application.h"
 #include "platform/ui/layoutbuilder.h"
@@ -9,7 +9,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -166,6 +168,73 @@ TEST_F(ModalTest, UnexpectedFormsAndFormsThatWillNotCloseAreRecordedAndTheRunEnd
     }
     EXPECT_EQ(failures, (QStringList{"unexpected modal form TEditorForm", "modal form TEditorForm did not close",
                                      "never used: answer: Never asked", "never used: modal: TRatingDialog"}));
+}
+
+// A plain dialog is handed over inside its own modal loop and ends as its handler ends it; one that
+// the handler leaves open, or that no handler expects, is rejected.
+TEST(DialogTest, PlainDialogsAreHandedToTheScriptedUserInOrder) {
+    QStringList failures;
+    {
+        ui::ScriptedUser user([&](const QString& what) { failures.append(what); });
+        QDialog named;
+        named.setObjectName("FindDialog");
+        QDialog unnamed;
+        bool shownWhenHanded = false;
+        user.onDialog("FindDialog", [&](QDialog& d) {
+            shownWhenHanded = d.isVisible();
+            d.accept();
+        });
+        user.onDialog("FindDialog", [](QDialog&) {}); // left open
+        user.onDialog("QDialog", [](QDialog& d) { d.done(7); });
+        const struct {
+            const char* name;
+            QDialog& dialog;
+            int result;
+        } cases[] = {
+            {"accepted by its handler", named, QDialog::Accepted},
+            {"left open", named, QDialog::Rejected},
+            {"known by its class name", unnamed, 7},
+            {"unexpected", named, QDialog::Rejected},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            EXPECT_EQ(ui::Application::instance().runDialog(c.dialog), c.result);
+            EXPECT_FALSE(c.dialog.isVisible());
+        }
+        EXPECT_TRUE(shownWhenHanded);
+        EXPECT_EQ(user.modalRuns(), (QStringList{"FindDialog", "FindDialog", "QDialog", "FindDialog"}));
+        user.onDialog("PrintDialog", [](QDialog&) {});
+    }
+    EXPECT_EQ(failures, (QStringList{"unexpected dialog FindDialog", "never used: dialog: PrintDialog"}));
+}
+
+TEST(DialogTest, FileNameAnswerChoosesTheFileOrCancels) {
+    testsupport::TempDir dir;
+    ui::ScriptedUser user;
+    QFile existing(dir.file("old.odt"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    const struct {
+        QString answer;
+        int result;
+        QString chosen;
+    } cases[] = {
+        {dir.file("new"), QDialog::Accepted, dir.file("new.odt")},     // the default ending added
+        {dir.file("old.odt"), QDialog::Accepted, dir.file("old.odt")}, // no question of its own
+        {QString(), QDialog::Rejected, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer.toStdString());
+        QFileDialog dialog;
+        dialog.setObjectName("SaveDialog");
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix("odt");
+        user.answerFileName("SaveDialog", c.answer);
+        EXPECT_EQ(ui::Application::instance().runDialog(dialog), c.result);
+        if (c.result == QDialog::Accepted)
+            EXPECT_EQ(dialog.selectedFiles(), QStringList{c.chosen});
+    }
+    EXPECT_EQ(user.unexpected(), QStringList());
 }
 
 TEST(MessageBoxTest, BoxesHaveTheirTitlesButtonsAndIconsAndReturnTheAnswer) {

@@ -26,6 +26,7 @@ public:
     TableStorage(const QString& path, bool readOnly);
 
     const SqliteConnection& connection() const { return m_connection; }
+    SqliteConnection& connection() { return m_connection; }
     // The columns (indices into connection().columns()) that rows hold, in that order. Writes need
     // every column; key columns must be among them. Call before any read or write.
     void setSelect(const QList<int>& columns);

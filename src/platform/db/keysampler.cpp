@@ -10,6 +10,9 @@ namespace db {
 
 namespace {
 
+// Multiplier of the stratum number that places the id looked up within its stratum.
+constexpr qint64 kSpread = 7919;
+
 struct ResetOnExit {
     sqlite3_stmt* statement;
     ~ResetOnExit() { sqlite3_reset(statement); }
@@ -62,20 +65,26 @@ KeySampler::Sample KeySampler::sample(int count) {
     for (int k : m_connection.keyColumns())
         keyNames << SqliteConnection::quoted(columns[k].def.name);
     const QString keyList = keyNames.join(QLatin1Char(','));
-    // The row ids first, first + step, ... up to last, looked up one by one (NOT INDEXED keeps the
-    // engine from walking the key index instead); the few rows found are sorted by key.
-    sqlite3_stmt* s = statement(
-        m_sample, QStringLiteral("WITH RECURSIVE sampled_id(id) AS (SELECT ?1 UNION ALL SELECT id + ?2 FROM sampled_id "
-                                 "WHERE id + ?2 <= ?3) SELECT %3 FROM %1 NOT INDEXED WHERE %2 IN (SELECT id FROM "
-                                 "sampled_id) ORDER BY %3")
-                      .arg(table, rowId, keyList));
+    // The ids are spread over the file in strata of step ids, one id from each, at a place that
+    // varies from stratum to stratum (so that a regular pattern of deleted rows cannot line up
+    // with them); each is looked up by id (NOT INDEXED keeps the engine from walking the key index
+    // instead) and the few rows found are sorted by key.
+    sqlite3_stmt* s =
+        statement(m_sample, QStringLiteral("WITH RECURSIVE stratum(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM stratum "
+                                           "WHERE i + 1 < ?3) SELECT %3 FROM %1 NOT INDEXED WHERE %2 IN (SELECT ?1 + "
+                                           "i * ?2 + (i * %4) % ?2 FROM stratum) ORDER BY %3")
+                                .arg(table, rowId, keyList)
+                                .arg(kSpread));
     const quint64 spread = quint64(last) - quint64(first); // last >= first; no overflow in unsigned
     const quint64 step = spread < quint64(count) ? 1 : spread / quint64(count) + 1;
-    const quint64 probes = spread / step + 1;
+    const qint64 strata = qint64(spread / step + 1);
+    qint64 probes = 0; // the ids looked up that lie in the file's range
+    for (qint64 i = 0; i < strata; ++i)
+        probes += quint64(i) * step + quint64(i * kSpread) % step <= spread;
     ResetOnExit reset{s};
     sqlite3_bind_int64(s, 1, first);
     sqlite3_bind_int64(s, 2, qint64(step));
-    sqlite3_bind_int64(s, 3, last);
+    sqlite3_bind_int64(s, 3, strata);
     Sample sample;
     int rc;
     while ((rc = SqliteConnection::step(s)) == SQLITE_ROW) {

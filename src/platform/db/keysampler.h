@@ -1,8 +1,9 @@
 #pragma once
 // KeySampler: where rows stand in a table's key order, estimated at a cost that does not grow with
-// the table. SQLite keeps no rank of an index entry, so the sampler reads the rows whose row ids
-// (SQLite's own row numbers, in the order the rows were written) are evenly spaced between the
-// file's first and last, and has the engine sort their keys. Private to the data layer.
+// the table. SQLite keeps no rank of an index entry, so the sampler reads the rows at row ids
+// (SQLite's own row numbers, in the order the rows were written) spread evenly between the file's
+// first and last, one from each stretch of ids, and has the engine sort their keys. Private to the
+// data layer.
 
 #include "platform/db/sqliteconnection.h"
 

@@ -58,7 +58,10 @@ void LookupPopup::showBelow(QWidget* anchor) {
     const int rowHeight = m_view->fontMetrics().height() + 4;
     m_view->verticalHeader()->setMinimumSectionSize(rowHeight);
     m_view->verticalHeader()->setDefaultSectionSize(rowHeight);
-    resize(anchor->width(), m_visibleRows * rowHeight + 2 * m_view->frameWidth() + 2);
+    // Room for the rows whole: the view's frame, the pop-up's own frame and the margins inside it.
+    const QMargins margins = layout()->contentsMargins();
+    resize(anchor->width(),
+           m_visibleRows * rowHeight + 2 * m_view->frameWidth() + 2 * frameWidth() + margins.top() + margins.bottom());
     move(anchor->mapToGlobal(QPoint(0, anchor->height())));
     syncScrollBar();
     show();

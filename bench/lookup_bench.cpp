@@ -285,7 +285,7 @@ int main(int argc, char** argv) {
     for (const auto& [name, function] : timed)
         benchmark::RegisterBenchmark(name, function)
             ->Unit(benchmark::kMillisecond)
-            ->MinTime(0.2)
+            ->Iterations(20) // each also reopens the list, untimed: a time-based count would take minutes
             ->Repetitions(5)
             ->ComputeStatistics("min", minimum)
             ->ComputeStatistics("max", maximum)

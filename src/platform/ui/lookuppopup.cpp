@@ -1,6 +1,7 @@
 #include "platform/ui/lookuppopup.h"
 
 #include "platform/ui/editkeys.h"
+#include "platform/ui/guard.h"
 #include "platform/ui/lookuplistmodel.h"
 
 #include <QApplication>
@@ -125,22 +126,25 @@ void LookupPopup::showFrom(int position) {
     if (m_adjusting)
         return;
     QScopedValueRollback<bool> adjusting(m_adjusting, true);
-    const int rows = m_model->rowCount();
-    qint64 offset = position - m_model->firstRow(); // of the new top row among the rows held
-    if (position <= 0 && m_model->canFetchBefore())
-        m_model->loadFirst();
-    else if (position >= m_scrollBar->maximum() && m_model->canFetchAfter())
-        m_model->loadLast();
-    else if (offset <= -m_model->maxRows() || offset >= rows + m_model->maxRows())
-        m_model->loadAt(position); // a thumb dragged far: read the rows there by a sampled key
-    // Near the rows held (arrows, track, wheel): read on from them, so the rows stay in sequence.
-    offset = position - m_model->firstRow();
-    while (offset < 0 && m_model->canFetchBefore())
-        offset += m_model->fetchBefore();
-    while (offset + m_visibleRows > m_model->rowCount() && m_model->canFetchAfter())
-        m_model->fetchAfter();
-    const qint64 lastTop = std::max(0, m_model->rowCount() - m_visibleRows);
-    setTopRow(int(std::clamp<qint64>(offset, 0, lastTop)));
+    // Called from the scroll bar's event handling: a failing read shows the error box.
+    guarded([&] {
+        const int rows = m_model->rowCount();
+        qint64 offset = position - m_model->firstRow(); // of the new top row among the rows held
+        if (position <= 0 && m_model->canFetchBefore())
+            m_model->loadFirst();
+        else if (position >= m_scrollBar->maximum() && m_model->canFetchAfter())
+            m_model->loadLast();
+        else if (offset <= -m_model->maxRows() || offset >= rows + m_model->maxRows())
+            m_model->loadAt(position); // a thumb dragged far: read the rows there by a sampled key
+        // Near the rows held (arrows, track, wheel): read on from them, so the rows stay in sequence.
+        offset = position - m_model->firstRow();
+        while (offset < 0 && m_model->canFetchBefore())
+            offset += m_model->fetchBefore();
+        while (offset + m_visibleRows > m_model->rowCount() && m_model->canFetchAfter())
+            m_model->fetchAfter();
+        const qint64 lastTop = std::max(0, m_model->rowCount() - m_visibleRows);
+        setTopRow(int(std::clamp<qint64>(offset, 0, lastTop)));
+    });
     settle();
 }
 
@@ -187,26 +191,9 @@ void LookupPopup::syncScrollBar() {
 }
 
 bool LookupPopup::navigate(QKeyEvent* event) {
-    QScopedValueRollback<bool> adjusting(m_adjusting, true);
-    int row = currentRow();
     switch (event->key()) {
     case Qt::Key_Home:
-        m_model->loadFirst();
-        if (m_model->rowCount() > 0) {
-            highlight(0);
-            emit picked(0, false);
-        }
-        settle();
-        return true;
     case Qt::Key_End:
-        m_model->loadLast();
-        if (m_model->rowCount() > 0) {
-            highlight(m_model->rowCount() - 1);
-            m_view->scrollTo(m_model->index(m_model->rowCount() - 1, 0), QAbstractItemView::PositionAtBottom);
-            emit picked(m_model->rowCount() - 1, false);
-        }
-        settle();
-        return true;
     case Qt::Key_Up:
     case Qt::Key_PageUp:
     case Qt::Key_Down:
@@ -214,6 +201,34 @@ bool LookupPopup::navigate(QKeyEvent* event) {
         break;
     default:
         return false;
+    }
+    QScopedValueRollback<bool> adjusting(m_adjusting, true);
+    // Called from the view's event handling: a failing read shows the error box.
+    guarded([&] { moveBy(event->key()); });
+    settle();
+    return true;
+}
+
+void LookupPopup::moveBy(int key) {
+    int row = currentRow();
+    switch (key) {
+    case Qt::Key_Home:
+        m_model->loadFirst();
+        if (m_model->rowCount() > 0) {
+            highlight(0);
+            emit picked(0, false);
+        }
+        return;
+    case Qt::Key_End:
+        m_model->loadLast();
+        if (m_model->rowCount() > 0) {
+            highlight(m_model->rowCount() - 1);
+            m_view->scrollTo(m_model->index(m_model->rowCount() - 1, 0), QAbstractItemView::PositionAtBottom);
+            emit picked(m_model->rowCount() - 1, false);
+        }
+        return;
+    default:
+        break;
     }
     // The current row scrolled out of the rows held is read again by its key, to move on from it.
     if (row < 0 && !m_current.isEmpty()) {
@@ -224,8 +239,8 @@ bool LookupPopup::navigate(QKeyEvent* event) {
             row = currentRow() >= 0 ? currentRow() : found;
         }
     }
-    const bool up = event->key() == Qt::Key_Up || event->key() == Qt::Key_PageUp;
-    const int step = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down ? 1 : m_visibleRows;
+    const bool up = key == Qt::Key_Up || key == Qt::Key_PageUp;
+    const int step = key == Qt::Key_Up || key == Qt::Key_Down ? 1 : m_visibleRows;
     if (row < 0) {
         // No row highlighted: the first one shown becomes current.
         if (m_model->rowCount() > 0)
@@ -248,8 +263,6 @@ bool LookupPopup::navigate(QKeyEvent* event) {
         if (target >= 0 && target != row)
             moveTo(target);
     }
-    settle();
-    return true;
 }
 
 bool LookupPopup::eventFilter(QObject* watched, QEvent* event) {

@@ -52,7 +52,9 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // Handles the keys that move through the rows; false for any other key.
     bool navigate(QKeyEvent* event);
+    void moveBy(int key);
     void moveTo(int row);
     // The view scrolled itself (a row moved into view): read on at the end it reached.
     void viewScrolled(int value);

@@ -3,6 +3,7 @@
 #include "bulkinsert.h"
 #include "dbcontrolfixture.h"
 
+#include "platform/db/faultinjection.h"
 #include "platform/db/tablefile.h"
 #include "platform/ui/dbedit.h"
 #include "platform/ui/dblookupcombo.h"
@@ -514,6 +515,35 @@ TEST_F(DBLookupTest, RowsThatAnotherWriterChangedAreReadAgainByKey) {
     clickRow(view, view->indexAt(QPoint(2, 2)).row());
     EXPECT_EQ(t.table.fieldByName("Job Title")->asString(), "Job 011000");
     EXPECT_EQ(user.shown(), ui::Shown{});
+}
+
+TEST_F(DBLookupTest, AReadThatFailsInTheOpenListShowsTheErrorAndKeepsTheList) {
+    testsupport::BoundTable& t = bigJobTable(20000);
+    ui::DBLookupList* list = jobLookUp(t);
+    const struct {
+        const char* name;
+        std::function<void()> act;
+    } cases[] = {
+        {"End", [&] { QTest::keyClick(list->listView(), Qt::Key_End); }},
+        {"thumb dragged far", [&] { dragThumb(tableScrollBar(list), 0.5); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::ScriptedUser user;
+        openList(list);
+        db::faultinjection::failCall(1);
+        c.act();
+        db::faultinjection::failCall(0);
+        ASSERT_EQ(user.shown().size(), 1);
+        EXPECT_EQ(user.shown().first().text,
+                  QStringLiteral("Cannot read table: %1 (disk I/O error).").arg(m_dir.file("BIG.DB")));
+        EXPECT_TRUE(list->isDroppedDown());
+        // The next reads work again.
+        QTest::keyClick(list->listView(), Qt::Key_End);
+        EXPECT_EQ(t.table.fieldByName("Job Title")->asString(), "Job 019999");
+        QTest::keyClick(list->listView(), Qt::Key_Home);
+        QTest::keyClick(list->listView(), Qt::Key_Escape);
+    }
 }
 
 } // namespace

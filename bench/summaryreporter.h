@@ -16,9 +16,13 @@ public:
     // Wall-clock nanoseconds per iteration of the benchmark registered under name (the median
     // where it ran repeatedly); a negative value when it did not run or failed.
     double nsPerOperation(const std::string& name) const;
+    // Wall-clock nanoseconds per iteration of the named aggregate ("median", "min", "max", ... as
+    // the benchmark computes them) of a repeated benchmark; negative when there is none.
+    double nsPerOperation(const std::string& name, const std::string& aggregate) const;
 
 private:
     std::map<std::string, double> m_ns;
+    std::map<std::pair<std::string, std::string>, double> m_aggregates;
 };
 
 // Runs the registered benchmarks with the command line's options, reporting through a

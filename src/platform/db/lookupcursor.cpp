@@ -87,4 +87,30 @@ QList<LookupCursor::Row> LookupCursor::from(const QStringList& values, int n) co
     return toRows(*m_storage, m_storage->storage.from(prefix, n));
 }
 
+QList<LookupCursor::Row> LookupCursor::atOrAfter(const Bookmark& row, int n) const {
+    if (n <= 0 || row.size() != m_storage->keys.size())
+        return {};
+    return toRows(*m_storage, m_storage->storage.from(row, n));
+}
+
+LookupCursor::Sample LookupCursor::sample(int count) const {
+    KeySampler::Sample s = m_storage->sampler.sample(std::max(2, count));
+    return {s.rows, std::move(s.keys)};
+}
+
+qint64 LookupCursor::rowsBefore(const Sample& sample, const Bookmark& row) const {
+    if (sample.keys.isEmpty() || row.size() != m_storage->keys.size())
+        return 0;
+    // The number of sampled keys before row, by binary search.
+    qsizetype low = 0, high = sample.keys.size();
+    while (low < high) {
+        const qsizetype middle = (low + high) / 2;
+        if (m_storage->sampler.less(sample.keys[middle], row))
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return qint64(double(low) * double(sample.rows) / double(sample.keys.size()));
+}
+
 } // namespace db

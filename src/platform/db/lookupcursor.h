@@ -33,6 +33,20 @@ public:
     // Up to n rows from the first whose leading key fields are at or after values (converted as
     // key writes would convert them); for typing to search.
     QList<Row> from(const QStringList& values, int n) const;
+    // Up to n rows from row on: row itself when it is still there, else the rows after its key.
+    QList<Row> atOrAfter(const Bookmark& row, int n) const;
+
+    // Where rows stand in key order, for a scroll bar over the whole table: keys sampled from
+    // rows spread evenly over the file, in key order; keys[i] stands at about row
+    // i * rows / keys.size(). Exact while the rows were written in key order and none was deleted,
+    // an estimate otherwise; it reads at most count rows (count >= 2) whatever the table's size.
+    struct Sample {
+        qint64 rows = 0;      // estimated number of rows
+        QList<Bookmark> keys; // in key order; empty for an empty table
+    };
+    Sample sample(int count) const;
+    // Estimated number of rows before row, from its place among sample's keys.
+    qint64 rowsBefore(const Sample& sample, const Bookmark& row) const;
 
 private:
     std::unique_ptr<LookupStorage> m_storage;

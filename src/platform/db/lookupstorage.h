@@ -2,6 +2,7 @@
 // The read-only connection behind a LookupCursor, with what it needs to turn rows into texts and
 // typed values into keys. Private to the data layer.
 
+#include "platform/db/keysampler.h"
 #include "platform/db/tablestorage.h"
 
 #include <QList>
@@ -22,6 +23,7 @@ public:
     TableStorage storage;
     QList<FieldDef> shown; // the requested fields; rows hold them first, in this order
     QList<KeyField> keys;  // the key fields, in key order, for converting typed values
+    KeySampler sampler{storage.connection()};
 };
 
 } // namespace db

@@ -29,6 +29,7 @@ public:
     TableStorage(const QString& path, bool readOnly);
 
     const SqliteConnection& connection() const { return m_connection; }
+    SqliteConnection& connection() { return m_connection; }
     // Throws EDBEngineError when a write could not succeed (see SqliteConnection::checkWritable).
     void checkWritable() const { m_connection.checkWritable(); }
     // The columns (indices into connection().columns()) that rows hold, in that order. Writes need

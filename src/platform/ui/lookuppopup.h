@@ -1,13 +1,19 @@
 #pragma once
 // LookupPopup: the drop-down of a look-up combo: a pop-up window with a table of rows read page by
-// page (LookupListModel). Keys move through the rows, reading further pages at either end; Home and
-// End jump to the first and last rows of the table; Return or a click picks the row and closes;
-// Escape closes; Tab closes and is handed back to the combo's edit part, which moves the focus on.
-// Printable keys are handed back to the edit part too (typing searches).
+// page (LookupListModel) and a scroll bar that stands for the whole table in key order: dragging
+// its thumb shows the rows at about that place, its arrows, its track and the wheel scroll row by
+// row and page by page, reading further rows at either end of those held. Keys move through the
+// rows the same way; Home and End jump to the first and last rows of the table; Return or a click
+// picks the row and closes; Escape closes; Tab closes and is handed back to the combo's edit
+// part, which moves the focus on. Printable keys are handed back to the edit part too (typing
+// searches). The row picked or highlighted stays highlighted when its row is read again.
+
+#include "platform/db/table.h"
 
 #include <QFrame>
 
 class QKeyEvent;
+class QScrollBar;
 class QTableView;
 
 namespace ui {
@@ -22,6 +28,9 @@ public:
 
     LookupListModel* model() const { return m_model; }
     QTableView* view() const { return m_view; }
+    // The scroll bar over the whole table (object name "scrollBar"); its value is the position in
+    // the table of the top row shown. Shown when the table has more rows than the list shows.
+    QScrollBar* scrollBar() const { return m_scrollBar; }
     void setVisibleRows(int rows) { m_visibleRows = std::max(1, rows); }
     int visibleRows() const { return m_visibleRows; }
 
@@ -43,13 +52,29 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // Handles the keys that move through the rows; false for any other key.
     bool navigate(QKeyEvent* event);
+    void moveBy(int key);
     void moveTo(int row);
-    void scrolled(int value);
+    // The view scrolled itself (a row moved into view): read on at the end it reached.
+    void viewScrolled(int value);
+    // The user moved the scroll bar over the whole table.
+    void showFrom(int position);
+    // After a change of the rows or of the top row: drop rows beyond the model's bound, highlight
+    // the current row again when it is held, and set the scroll bar.
+    void settle();
+    void trim();
+    void restoreCurrent();
+    void syncScrollBar();
+    int topRow() const;
+    void setTopRow(int row);
 
     LookupListModel* m_model;
     QTableView* m_view;
+    QScrollBar* m_scrollBar;
     int m_visibleRows = 8;
+    db::Bookmark m_current; // the highlighted row, also while it is not held
+    bool m_adjusting = false;
 };
 
 } // namespace ui

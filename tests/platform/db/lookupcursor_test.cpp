@@ -87,6 +87,60 @@ TEST_F(Lookup, HoldsNoLockAndSeesLaterPosts) {
     EXPECT_EQ(texts(cursor.first(1)), QStringList{"new first"});
 }
 
+TEST_F(Lookup, SampleOfASmallTableIsExact) {
+    // Written out of key order, one row deleted: with every row id looked up, nothing is estimated.
+    addRow(*table, {"0", "", "", "first, written last"});
+    ASSERT_TRUE(table->findKey({"A", "x", "3"}));
+    table->deleteRecord();
+    db::LookupCursor cursor(*table, {"Description"});
+    const auto rows = cursor.first(100);
+    ASSERT_EQ(rows.size(), 8);
+    const db::LookupCursor::Sample sample = cursor.sample(1024);
+    EXPECT_EQ(sample.rows, 8);
+    QList<db::Bookmark> keys;
+    for (const auto& row : rows)
+        keys.append(row.bookmark);
+    EXPECT_EQ(sample.keys, keys);
+    for (int i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(cursor.rowsBefore(sample, rows[i].bookmark), i) << i;
+
+    // atOrAfter: the row itself, or the row after a key that is gone.
+    EXPECT_EQ(texts(cursor.atOrAfter(rows[2].bookmark, 2)), (QStringList{"a2", "a4"}));
+    const db::Bookmark deleted{QString("A"), QString("x"), qint64(3)};
+    EXPECT_EQ(texts(cursor.atOrAfter(deleted, 1)), QStringList{"a4"});
+    EXPECT_EQ(cursor.rowsBefore(sample, deleted), 3);
+}
+
+TEST_F(Lookup, SampleOfALargerTableReadsAtMostCountRows) {
+    // 200 rows written in key order, then every second one deleted: a pattern that evenly spaced
+    // row ids would all hit or all miss.
+    db::createTableFile(dir.path(), "Many", elementFields(), 3);
+    sqlite3* file = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(dir.file("Many.DB")).constData(), &file), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(file,
+                           R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) )"
+                           R"(INSERT INTO "Many" SELECT 'S', 'x', i, NULL FROM n;)"
+                           R"(DELETE FROM "Many" WHERE "Number" % 2 = 0;)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(file);
+    auto many = openTable(dir.path(), "Many");
+    db::LookupCursor cursor(*many, {"Number"});
+    const db::LookupCursor::Sample sample = cursor.sample(10);
+    EXPECT_LE(sample.keys.size(), 10);
+    EXPECT_NEAR(double(sample.rows), 100, 20);
+    const auto row = cursor.from({"S", "x", "101"}, 1);
+    ASSERT_EQ(row.size(), 1);
+    EXPECT_NEAR(double(cursor.rowsBefore(sample, row[0].bookmark)), 50, 20);
+
+    // An empty table: no rows, no keys.
+    db::createTableFile(dir.path(), "None", elementFields(), 3);
+    auto none = openTable(dir.path(), "None");
+    db::LookupCursor empty(*none, {"Number"});
+    EXPECT_EQ(empty.sample(10).rows, 0);
+    EXPECT_TRUE(empty.sample(10).keys.isEmpty());
+}
+
 TEST_F(Lookup, Refusals) {
     EXPECT_THROW_MSG(db::LookupCursor(*table, {"Nope"}), db::EDatabaseError, "Field 'Nope' not found in table Elem.DB");
     table->close();

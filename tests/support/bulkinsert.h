@@ -1,6 +1,7 @@
 #pragma once
-// Filling a table file for the benchmarks fast: plain SQLite inserts of many rows in one
-// transaction, past the data layer. The rows must be in the forms the data layer stores.
+// Filling a table file fast, for the benchmarks and for tests on large tables: plain SQLite inserts
+// of many rows in one transaction, past the data layer. The rows must be in the forms the data
+// layer stores.
 
 #include <QString>
 

@@ -1,6 +1,7 @@
 #include "platform/db/keysampler.h"
 
 #include "platform/db/errors.h"
+#include "platform/db/messages.h"
 
 #include <sqlite3.h>
 
@@ -26,7 +27,7 @@ sqlite3_stmt* KeySampler::statement(sqlite3_stmt*& kept, const QString& sql) {
     if (!kept) {
         kept = m_connection.prepare(sql.toUtf8());
         if (!kept)
-            m_connection.fail("Cannot read table", sqlite3_extended_errcode(m_connection.handle()));
+            m_connection.fail(msg::Message::CannotRead, sqlite3_extended_errcode(m_connection.handle()));
     }
     return kept;
 }
@@ -53,7 +54,7 @@ KeySampler::Sample KeySampler::sample(int count) {
         ResetOnExit reset{bounds};
         const int rc = SqliteConnection::step(bounds);
         if (rc != SQLITE_ROW)
-            m_connection.fail("Cannot read table", rc);
+            m_connection.fail(msg::Message::CannotRead, rc);
         if (sqlite3_column_type(bounds, 0) == SQLITE_NULL)
             return {};
         first = sqlite3_column_int64(bounds, 0);
@@ -94,7 +95,7 @@ KeySampler::Sample KeySampler::sample(int count) {
         sample.keys.append(std::move(key));
     }
     if (rc != SQLITE_DONE)
-        m_connection.fail("Cannot read table", rc);
+        m_connection.fail(msg::Message::CannotRead, rc);
     // Each id looked up stands for step ids of the file; the share of them that found a row is
     // the share of ids in use.
     const double ids = double(spread) + 1.0;
@@ -120,7 +121,7 @@ bool KeySampler::less(const QVariantList& a, const QVariantList& b) {
     }
     const int rc = SqliteConnection::step(s);
     if (rc != SQLITE_ROW)
-        m_connection.fail("Cannot read table", rc);
+        m_connection.fail(msg::Message::CannotRead, rc);
     return sqlite3_column_int(s, 0) != 0;
 }
 

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QStringList>
+#include <QThread>
 #include <algorithm>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -13,12 +14,20 @@
 namespace ui {
 namespace {
 
+// A server that is there refuses an odd connection now and then (about one in fifty when clients
+// come and go quickly), so one failed attempt does not yet mean that it is absent.
 bool xDisplayAnswers(const QByteArray& display) {
-    int screen = 0;
-    xcb_connection_t* connection = xcb_connect(display.constData(), &screen);
-    const bool connected = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return connected;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (attempt > 0)
+            QThread::msleep(20);
+        int screen = 0;
+        xcb_connection_t* connection = xcb_connect(display.constData(), &screen);
+        const bool connected = xcb_connection_has_error(connection) == 0;
+        xcb_disconnect(connection);
+        if (connected)
+            return true;
+    }
+    return false;
 }
 
 // The compositor's socket: WAYLAND_DISPLAY as a path when absolute, else inside XDG_RUNTIME_DIR.

@@ -1,7 +1,6 @@
 #include "platform/db/sqliteconnection.h"
 
 #include "platform/db/errors.h"
-#include "platform/db/faultcounter.h"
 #include "platform/db/storedvalue.h"
 #include "platform/db/textcodec.h"
 
@@ -9,6 +8,10 @@
 #include <QFileInfo>
 #include <QtEndian>
 #include <sqlite3.h>
+
+#ifdef MIRVAN_FAULT_INJECTION
+#include "platform/db/faultcounter.h"
+#endif
 
 namespace db {
 
@@ -22,6 +25,16 @@ constexpr int kBusyTimeoutMs = 3000;
     if (!why.isEmpty())
         m += QStringLiteral(" (") + why + QLatin1Char(')');
     throw EDBEngineError(m);
+}
+
+// True when the tests' fault-injection counter makes this engine call fail; the production build
+// has no counter.
+bool injectedFault() {
+#ifdef MIRVAN_FAULT_INJECTION
+    return faultinjection::nextCallFails();
+#else
+    return false;
+#endif
 }
 
 struct ResetOnExit {
@@ -172,13 +185,13 @@ sqlite3_stmt* SqliteConnection::prepare(const QByteArray& sql) {
 }
 
 int SqliteConnection::step(sqlite3_stmt* statement) {
-    if (faultinjection::nextCallFails())
+    if (injectedFault())
         return SQLITE_IOERR;
     return sqlite3_step(statement);
 }
 
 int SqliteConnection::exec(const char* sql) {
-    if (faultinjection::nextCallFails())
+    if (injectedFault())
         return SQLITE_IOERR;
     const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr);
     return rc == SQLITE_OK ? rc : sqlite3_extended_errcode(m_db);

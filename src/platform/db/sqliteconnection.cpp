@@ -1,5 +1,6 @@
 #include "platform/db/sqliteconnection.h"
 
+#include "platform/db/busytimeout.h"
 #include "platform/db/errors.h"
 #include "platform/db/storedvalue.h"
 #include "platform/db/textcodec.h"
@@ -16,9 +17,6 @@
 namespace db {
 
 namespace {
-
-// A busy file (another process committing) is waited for this long, then reported.
-constexpr int kBusyTimeoutMs = 3000;
 
 [[noreturn]] void notATableFile(const QString& path, const QString& why = {}) {
     QString m = QStringLiteral("Not a table file: ") + path;
@@ -61,7 +59,7 @@ SqliteConnection::SqliteConnection(const QString& path, bool readOnly) : m_path(
             QStringLiteral("Cannot open table: %1 (%2)").arg(path, QString::fromUtf8(sqlite3_errstr(code))));
     }
     sqlite3_extended_result_codes(m_db, 1);
-    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+    sqlite3_busy_timeout(m_db, busyTimeout());
     try {
         if (readOnly) {
             if (exec("PRAGMA query_only=1") != SQLITE_OK)

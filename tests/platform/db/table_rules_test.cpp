@@ -1,6 +1,7 @@
 // The navigational rules of a table: ending the pending edit, key search, ranges, edit and append,
 // post, close, read-only and closed tables, key violations, BOF/EOF, delete and bookmarks.
 
+#include "platform/db/busytimeout.h"
 #include "platform/db/datasource.h"
 #include "platform/db/errors.h"
 #include "tablefixture.h"
@@ -25,6 +26,7 @@ protected:
         addRow(*t, {"Money Duties", "Clerk", "5", "four"});
         table = openTable(dir.path(), "Elem");
     }
+    void TearDown() override { db::setBusyTimeout(db::DefaultBusyTimeoutMs); }
     QString path() const { return dir.file("Elem.DB"); }
     QStringList fileRows() const {
         return rawRows(path(), R"(SELECT "Section","Sub Section","Number","Description" FROM Elem ORDER BY 1,2,3)");
@@ -565,9 +567,17 @@ TEST_F(TableRules, ABusyFileIsWaitedForThenReportedAsAnEngineError) {
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(path()).constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
               SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+    auto lock = [other] {
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(other);
+    };
     const std::string locked = " (database is locked)";
 
+    // A short wait, so that the lock outlasts it.
+    db::setBusyTimeout(50);
+    table->close();
+    table->open();
+    lock();
     table->edit();
     table->fieldByName("Description")->setAsString("waited");
     EXPECT_THROW_MSG(table->post(), db::EDBEngineError, "Cannot write table: " + path().toStdString() + locked);
@@ -576,12 +586,17 @@ TEST_F(TableRules, ABusyFileIsWaitedForThenReportedAsAnEngineError) {
     EXPECT_THROW_MSG(table->findKey({"People Objectives"}), db::EDBEngineError,
                      "Cannot read table: " + path().toStdString() + locked);
     EXPECT_EQ(rowText(*table), kInitialRows[0]);
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
 
-    // The lock is released while the post waits: the post goes through.
+    // The production wait: the lock is released while the post waits, and the post goes through.
+    db::setBusyTimeout(db::DefaultBusyTimeoutMs);
+    table->close();
+    table->open();
+    lock();
     table->edit();
     table->fieldByName("Description")->setAsString("waited");
     std::thread release([other] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
         sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
     });
     EXPECT_NO_THROW(table->post());

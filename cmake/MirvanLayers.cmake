@@ -1,5 +1,6 @@
-# The layers of src/, bottom up: each may use exactly the layers listed after it. Adding a folder
-# is one line here and a call of mirvan_add_layer in the folder's CMakeLists.txt.
+# The layers of src/, bottom up: each may use the layers listed after its name, and no other.
+# Adding a folder: one line here, a call of mirvan_add_layer in the folder's CMakeLists.txt, and
+# its add_subdirectory in the top CMakeLists.txt after the layers it uses.
 set(MIRVAN_MAY_USE_system "")
 set(MIRVAN_MAY_USE_db system)
 set(MIRVAN_MAY_USE_ui db system)

@@ -1,6 +1,10 @@
 # mirvan_add_test(NAME SOURCES file... [LIBS lib...] [GUI])
 # One test executable per test file. GUI tests get a QApplication (tests/support/gui_main.cpp)
 # and run headless on the offscreen platform.
+# NAME is <folder>_<name>_test: <folder> the layer whose folder of tests/ holds the file (db for
+# tests/platform/db and its process/), <name> the file's name without _test.cpp and without the
+# folder's name in front: tests/platform/db/open_test.cpp is db_open_test,
+# tests/platform/richtext/richtexteditor_test.cpp is richtext_editor_test.
 
 # Sanitizer settings of every test and of the processes it starts, which inherit the environment
 # (the demo host, the worker processes, the table tool). Leaks are reported, except the few that

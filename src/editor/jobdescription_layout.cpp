@@ -321,8 +321,8 @@ void TJobDescription::buildDocumentPage(ui::LayoutBuilder& b, QWidget* page, con
     const int width = page->width();
     edit = b.place<richtext::RichTextEditor>(editor, page, 0, 0, width, page->height());
     bar = b.place<richtext::RichTextToolBar>(toolBar, page, 0, 0, width, 30, edit, withStyleList);
-    rule = b.place<richtext::RichTextRuler>(ruler, page, 0, 30, width, 0, edit);
-    const int top = 30 + rule->height();
+    rule = b.place<richtext::RichTextRuler>(ruler, page, 0, bar->height(), width, 0, edit);
+    const int top = bar->height() + rule->height();
     edit->setGeometry(0, top, width, page->height() - top);
     bar->setHints(richtext::defaultToolBarHints());
     ui::setAlign(bar, ui::Align::Top);

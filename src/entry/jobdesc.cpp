@@ -3,7 +3,7 @@
 #include "mirvan/jobdesc.h"
 
 #include "editor/jobdescription.h"
-#include "entry/accesslevel.h"
+#include "data/accesslevel.h"
 #include "platform/system/exception.h"
 #include "platform/system/longstringref.h"
 #include "platform/ui/application.h"

@@ -382,11 +382,21 @@ TEST_F(LayoutTest, InitialState) {
     }
     const QStringList resources{"People", "Buildings", "Equipment", "Money", "Information", "Other"};
     const QStringList accountabilities{"Supervisor", "Internal", "External"};
-    for (ui::RadioGroup* group : {editor->Resources, editor->ResRespGroup, editor->Resedit, editor->Account,
-                                  editor->AccountRespGroup, editor->Accedit}) {
+    const struct {
+        ui::RadioGroup* group;
+        const QStringList& items;
+    } groups[] = {
+        {editor->Resources, resources},
+        {editor->ResRespGroup, resources},
+        {editor->Resedit, resources},
+        {editor->Account, accountabilities},
+        {editor->AccountRespGroup, accountabilities},
+        {editor->Accedit, accountabilities},
+    };
+    for (const auto& [group, items] : groups) {
         SCOPED_TRACE(group->objectName().toStdString());
         EXPECT_EQ(group->itemIndex(), -1);
-        EXPECT_EQ(group->itemTexts(), group->height() == 165 ? resources : accountabilities);
+        EXPECT_EQ(group->itemTexts(), items);
     }
     for (ui::DBMemo* box :
          {editor->PhysM, editor->PhysD, editor->AttainM, editor->AttainD, editor->IntelM, editor->IntelD, editor->SpecM,
@@ -439,7 +449,7 @@ TEST_F(LayoutTest, TabOrder) {
           "Payscales"}},
         {4,
          {"PhysM", "IntelM", "AttainM", "CircD", "DispD", "IntD", "SpecD", "IntelD", "AttainD", "PhysD", "CircM",
-          "DispM", "IntM"}},
+          "DispM", "IntM", "SpecM"}},
     };
     editor->show();
     editor->activateWindow();

@@ -23,7 +23,7 @@ struct ToolRun {
 ToolRun runTool(const QStringList& args) {
     if (!QCoreApplication::instance()) {
         static int argc = 1;
-        static char name[] = "test_mirvan_tables";
+        static char name[] = "tools_mirvan_tables_test";
         static char* argv[] = {name, nullptr};
         new QCoreApplication(argc, argv);
     }

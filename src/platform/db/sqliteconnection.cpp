@@ -1,6 +1,6 @@
 #include "platform/db/sqliteconnection.h"
 
-#include "platform/db/faultcounter.h"
+#include "platform/db/busytimeout.h"
 #include "platform/db/messages.h"
 #include "platform/db/storedvalue.h"
 #include "platform/db/textcodec.h"
@@ -13,17 +13,28 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#ifdef MIRVAN_FAULT_INJECTION
+#include "platform/db/faultcounter.h"
+#endif
+
 namespace db {
 
 namespace {
-
-// A busy file (another process committing) is waited for this long, then reported.
-constexpr int kBusyTimeoutMs = 3000;
 
 [[noreturn]] void notATableFile(const QString& path, const QString& why = {}) {
     if (why.isEmpty())
         msg::raise(msg::Message::NotATableFile, {path});
     msg::raise(msg::Message::NotATableFileWhy, {path, why});
+}
+
+// True when the tests' fault-injection counter makes this engine call fail; the production build
+// has no counter.
+bool injectedFault() {
+#ifdef MIRVAN_FAULT_INJECTION
+    return faultinjection::nextCallFails();
+#else
+    return false;
+#endif
 }
 
 struct ResetOnExit {
@@ -49,7 +60,7 @@ SqliteConnection::SqliteConnection(const QString& path, bool readOnly) : m_path(
         msg::raise(msg::Message::CannotOpen, {path, QString::fromUtf8(sqlite3_errstr(code))});
     }
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db, busyTimeout());
     if (readOnly) {
         if (exec("PRAGMA query_only=1") != SQLITE_OK)
             fail(msg::Message::CannotOpen, sqlite3_extended_errcode(db));
@@ -170,13 +181,13 @@ sqlite3_stmt* SqliteConnection::prepare(const QByteArray& sql) {
 }
 
 int SqliteConnection::step(sqlite3_stmt* statement) {
-    if (faultinjection::nextCallFails())
+    if (injectedFault())
         return SQLITE_IOERR;
     return sqlite3_step(statement);
 }
 
 int SqliteConnection::exec(const char* sql) {
-    if (faultinjection::nextCallFails())
+    if (injectedFault())
         return SQLITE_IOERR;
     const int rc = sqlite3_exec(m_db.get(), sql, nullptr, nullptr, nullptr);
     return rc == SQLITE_OK ? rc : sqlite3_extended_errcode(m_db.get());

@@ -44,7 +44,8 @@ public:
     sqlite3_stmt* prepare(const QByteArray& sql);
     sqlite3* handle() const { return m_db.get(); }
 
-    // Engine calls through the fault-injection counter. step returns the SQLite result code.
+    // Engine calls (through the fault-injection counter in the tests' build). step returns the SQLite
+    // result code.
     static int step(sqlite3_stmt* statement);
     int exec(const char* sql);
 

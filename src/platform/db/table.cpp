@@ -214,8 +214,10 @@ QVariantList Table::storedKeyValues(const QStringList& values) const {
     return stored;
 }
 
-void Table::moveFirst() {
-    const auto rows = m_storage->first(m_range, 1);
+void Table::moveFirst() { moveToEnd(true); }
+
+void Table::moveToEnd(bool first) {
+    const auto rows = first ? m_storage->first(m_range, 1) : m_storage->last(m_range, 1);
     if (rows.isEmpty()) {
         m_hasRow = false;
         m_key.clear();
@@ -223,8 +225,8 @@ void Table::moveFirst() {
     } else {
         loadRow(rows.front());
     }
-    m_bof = true;
-    m_eof = !m_hasRow;
+    (first ? m_bof : m_eof) = true;
+    (first ? m_eof : m_bof) = !m_hasRow;
 }
 
 void Table::first() {
@@ -237,16 +239,7 @@ void Table::first() {
 void Table::last() {
     checkActive();
     checkBrowseMode();
-    const auto rows = m_storage->last(m_range, 1);
-    if (rows.isEmpty()) {
-        m_hasRow = false;
-        m_key.clear();
-        clearRow();
-    } else {
-        loadRow(rows.front());
-    }
-    m_eof = true;
-    m_bof = !m_hasRow;
+    moveToEnd(false);
     notifyDataChanged(nullptr);
 }
 

@@ -131,6 +131,8 @@ private:
     // One row forward (next) or back (prior); at the end of the rows only the end flag is set.
     void step(bool forward);
     void setState(State state);
+    // To the first (or last) row, or to no row in an empty range; sets the end flags.
+    void moveToEnd(bool first);
     void moveFirst();
     void postRow();
     void dropEdit();

@@ -3,12 +3,18 @@
 // controls in place in buildLayout (in a layout file of its own), binding its handlers there:
 //
 //     class TPayScales : public ui::Form {
+//         Q_OBJECT
 //     public:
-//         ui::Button* OKButton = nullptr;
+//         ui::PushButton* OKButton = nullptr;
 //         void OKButtonClick();
 //     protected:
-//         void buildLayout(ui::LayoutBuilder& b) override;   // defined in the form's layout file
+//         void buildLayout(ui::LayoutBuilder& b) override;
 //     };
+//
+//     void TPayScales::buildLayout(ui::LayoutBuilder& b) {   // the form's layout file
+//         OKButton = b.button("OKButton", this, 8, 8, 75, 25)->caption("OK");
+//         OKButton->onClick([this] { OKButtonClick(); });
+//     }
 //
 // Forms are created with Application::createForm and run with Application::runModal or
 // showModeless. Every handler bound here runs inside the guard.

@@ -1,6 +1,7 @@
 // The navigational rules of a table: ending the pending edit, key search, ranges, edit and append,
 // post, close, read-only and closed tables, key violations, BOF/EOF, delete and bookmarks.
 
+#include "platform/db/busytimeout.h"
 #include "platform/db/datasource.h"
 #include "platform/db/errors.h"
 #include "tablefixture.h"
@@ -25,6 +26,7 @@ protected:
         addRow(*t, {"Money Duties", "Clerk", "5", "four"});
         table = openTable(dir.path(), "Elem");
     }
+    void TearDown() override { db::setBusyTimeout(db::DefaultBusyTimeoutMs); }
     QString path() const { return dir.file("Elem.DB"); }
     QStringList fileRows() const {
         return rawRows(path(), R"(SELECT "Section","Sub Section","Number","Description" FROM Elem ORDER BY 1,2,3)");
@@ -42,23 +44,28 @@ struct Operation {
     std::function<void(db::Table&)> run;
 };
 
-const Operation kEndingOperations[] = {
-    {"first", [](db::Table& t) { t.first(); }},
-    {"prior", [](db::Table& t) { t.prior(); }},
-    {"next", [](db::Table& t) { t.next(); }},
-    {"last", [](db::Table& t) { t.last(); }},
-    {"findKey", [](db::Table& t) { t.findKey({"Money Duties"}); }},
-    {"setRange", [](db::Table& t) { t.setRange({"People Objectives"}); }},
-    {"cancelRange", [](db::Table& t) { t.cancelRange(); }},
-    {"insert", [](db::Table& t) { t.insert(); }},
-    {"append", [](db::Table& t) { t.append(); }},
-    {"checkBrowseMode", [](db::Table& t) { t.checkBrowseMode(); }},
+// The operations that end the pending edit, and the state each leaves: insert and append start
+// their own new row.
+const struct EndingOperation {
+    const char* name;
+    std::function<void(db::Table&)> run;
+    State after;
+} kEndingOperations[] = {
+    {"first", [](db::Table& t) { t.first(); }, State::Browse},
+    {"prior", [](db::Table& t) { t.prior(); }, State::Browse},
+    {"next", [](db::Table& t) { t.next(); }, State::Browse},
+    {"last", [](db::Table& t) { t.last(); }, State::Browse},
+    {"findKey", [](db::Table& t) { t.findKey({"Money Duties"}); }, State::Browse},
+    {"setRange", [](db::Table& t) { t.setRange({"People Objectives"}); }, State::Browse},
+    {"cancelRange", [](db::Table& t) { t.cancelRange(); }, State::Browse},
+    {"insert", [](db::Table& t) { t.insert(); }, State::Insert},
+    {"append", [](db::Table& t) { t.append(); }, State::Insert},
+    {"checkBrowseMode", [](db::Table& t) { t.checkBrowseMode(); }, State::Browse},
 };
 
 TEST_F(TableRules, EveryMoveSearchRangeAndInsertEndsThePendingEdit) {
-    for (const Operation& op : kEndingOperations) {
+    for (const EndingOperation& op : kEndingOperations) {
         SCOPED_TRACE(op.name);
-        const bool staysNew = std::string(op.name) == "insert" || std::string(op.name) == "append";
         auto reset = [&] {
             table->cancel();
             table->cancelRange();
@@ -69,7 +76,7 @@ TEST_F(TableRules, EveryMoveSearchRangeAndInsertEndsThePendingEdit) {
             table->edit();
             table->fieldByName("Description")->setAsString(QString("edited by ") + op.name);
             op.run(*table);
-            EXPECT_EQ(table->state(), staysNew ? State::Insert : State::Browse);
+            EXPECT_EQ(table->state(), op.after);
             EXPECT_EQ(fileRows()[0], QString("Money Duties|Clerk|5|edited by ") + op.name);
             reset();
         }
@@ -79,7 +86,7 @@ TEST_F(TableRules, EveryMoveSearchRangeAndInsertEndsThePendingEdit) {
             table->first();
             table->edit();
             op.run(*table);
-            EXPECT_EQ(table->state(), staysNew ? State::Insert : State::Browse);
+            EXPECT_EQ(table->state(), op.after);
             EXPECT_FALSE(table->modified());
             EXPECT_EQ(fileRows(), before);
             reset();
@@ -198,24 +205,22 @@ TEST_F(TableRules, RangeHoldsExactlyTheMatchingRowsInKeyOrder) {
 
 TEST_F(TableRules, StepsFromARowPostedOutsideTheRange) {
     struct Case {
-        const char* section; // the current row's new section, outside the range
+        void (db::Table::*row)(); // the range's row that moves out: first or last
+        const char* section;      // its new section, outside the range
         QString afterNext;
         QString afterPrior;
     };
     const Case cases[] = {
         // The range's last row moved before the range: next is the range's first row.
-        {"Aaa", "People Objectives|Clerk|1", "Aaa|Manager|1"},
+        {&db::Table::last, "Aaa", "People Objectives|Clerk|1", "Aaa|Manager|1"},
         // Its first row moved after the range: prior is the range's last row.
-        {"Zzz", "Zzz|Clerk|1", "People Objectives|Manager|1"},
+        {&db::Table::first, "Zzz", "Zzz|Clerk|1", "People Objectives|Manager|1"},
     };
-    auto moveOut = [&](const char* section) {
+    auto moveOut = [&](const Case& c) {
         table->setRange({"People Objectives"});
-        if (std::string(section) == "Aaa")
-            table->last();
-        else
-            table->first();
+        (table.get()->*c.row)();
         table->edit();
-        table->fieldByName("Section")->setAsString(section);
+        table->fieldByName("Section")->setAsString(c.section);
         table->post();
     };
     auto moveBack = [&] {
@@ -229,13 +234,13 @@ TEST_F(TableRules, StepsFromARowPostedOutsideTheRange) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.section);
-        moveOut(c.section);
+        moveOut(c);
         table->next();
         EXPECT_EQ(rowText(*table, 3), c.afterNext);
         table->cancelRange();
         table->findKey(QString(c.section).split('|'));
         moveBack();
-        moveOut(c.section);
+        moveOut(c);
         table->prior();
         EXPECT_EQ(rowText(*table, 3), c.afterPrior);
         table->cancelRange();
@@ -570,9 +575,17 @@ TEST_F(TableRules, ABusyFileIsWaitedForThenReportedAsAnEngineError) {
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(path()).constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
               SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+    auto lock = [other] {
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(other);
+    };
     const std::string locked = " (database is locked)";
 
+    // A short wait, so that the lock outlasts it.
+    db::setBusyTimeout(50);
+    table->close();
+    table->open();
+    lock();
     table->edit();
     table->fieldByName("Description")->setAsString("waited");
     EXPECT_THROW_MSG(table->post(), db::EDBEngineError, "Cannot write table: " + path().toStdString() + locked);
@@ -581,12 +594,17 @@ TEST_F(TableRules, ABusyFileIsWaitedForThenReportedAsAnEngineError) {
     EXPECT_THROW_MSG(table->findKey({"People Objectives"}), db::EDBEngineError,
                      "Cannot read table: " + path().toStdString() + locked);
     EXPECT_EQ(rowText(*table), kInitialRows[0]);
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
 
-    // The lock is released while the post waits: the post goes through.
+    // The production wait: the lock is released while the post waits, and the post goes through.
+    db::setBusyTimeout(db::DefaultBusyTimeoutMs);
+    table->close();
+    table->open();
+    lock();
     table->edit();
     table->fieldByName("Description")->setAsString("waited");
     std::thread release([other] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
         sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
     });
     EXPECT_NO_THROW(table->post());

@@ -3,7 +3,7 @@
 #include "bulkinsert.h"
 #include "dbcontrolfixture.h"
 
-#include "platform/db/faultinjection.h"
+#include "platform/db/busytimeout.h"
 #include "platform/db/tablefile.h"
 #include "platform/ui/dbedit.h"
 #include "platform/ui/dblookupcombo.h"
@@ -519,6 +519,12 @@ TEST_F(DBLookupTest, RowsThatAnotherWriterChangedAreReadAgainByKey) {
 }
 
 TEST_F(DBLookupTest, AReadThatFailsInTheOpenListShowsTheErrorAndKeepsTheList) {
+    // Another program holds the file locked while the list reads: the read waits briefly, fails,
+    // and works again once the lock is gone.
+    struct ShortBusyWait {
+        ShortBusyWait() { db::setBusyTimeout(50); }
+        ~ShortBusyWait() { db::setBusyTimeout(db::DefaultBusyTimeoutMs); }
+    } shortWait;
     testsupport::BoundTable& t = bigJobTable(20000);
     ui::DBLookupList* list = jobLookUp(t);
     const struct {
@@ -532,12 +538,18 @@ TEST_F(DBLookupTest, AReadThatFailsInTheOpenListShowsTheErrorAndKeepsTheList) {
         SCOPED_TRACE(c.name);
         ui::ScriptedUser user;
         openList(list);
-        db::faultinjection::failCall(1);
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(m_dir.file("BIG.DB")).constData(), &other, SQLITE_OPEN_READWRITE,
+                                  nullptr),
+                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
         c.act();
-        db::faultinjection::failCall(0);
-        ASSERT_EQ(user.shown().size(), 1);
-        EXPECT_EQ(user.shown().first().text,
-                  QStringLiteral("Cannot read table: %1 (disk I/O error).").arg(m_dir.file("BIG.DB")));
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        // Each read while the lock is held fails (a drag reads at every step of the mouse).
+        ASSERT_FALSE(user.shown().isEmpty());
+        for (const ui::ShownBox& box : user.shown())
+            EXPECT_EQ(box.text, QStringLiteral("Cannot read table: %1 (database is locked).").arg(m_dir.file("BIG.DB")));
         EXPECT_TRUE(list->isDroppedDown());
         // The next reads work again.
         QTest::keyClick(list->listView(), Qt::Key_End);

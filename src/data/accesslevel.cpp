@@ -1,4 +1,4 @@
-#include "entry/accesslevel.h"
+#include "data/accesslevel.h"
 
 #include "platform/system/profile.h"
 

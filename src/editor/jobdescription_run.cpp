@@ -2,7 +2,7 @@
 
 #include "editor/jobdescription.h"
 
-#include "entry/accesslevel.h"
+#include "data/accesslevel.h"
 #include "platform/system/profile.h"
 #include "platform/ui/application.h"
 #include "platform/ui/messagebox.h"

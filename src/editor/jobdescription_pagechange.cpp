@@ -19,7 +19,7 @@ void TJobDescription::Tab1Click() {
     // A job already in edit or not stored yet stays as it is; an empty table starts a new job.
     Job->edit();
     if (JobNumber->asInteger() < 1)
-        NumberJob();
+        numberJob();
     Job->post();
     RefreshCategoryChecks();
 
@@ -38,7 +38,7 @@ void TJobDescription::Tab1Click() {
     }
 }
 
-void TJobDescription::NumberJob() {
+void TJobDescription::numberJob() {
     // The pending edit ends first, so that a changed job is stored under the key it has now (an
     // untouched new job is dropped, which leaves an empty table empty); the job is then edited
     // where it stands. The jobs of its title are read through a cursor of their own, so the job

@@ -125,11 +125,12 @@ TEST_F(PageChangeTest, CategoryBoxFamily) {
     run("Clerk", "Accounts", "South", [](TJobDescription& editor) {
         QStringList rows;
         for (const TJobDescription::CategoryBox& c : editor.CategoryBoxes()) {
-            const QString page =
-                editor.Tab1->pageNames().at(int(editor.Tab1->pageNames().indexOf(jobdata::sectionKind(c.kind).page)));
-            const bool onPage = editor.Tab1->page(page) == c.box->parentWidget();
-            rows << QStringList{c.section, c.category, c.box->objectName(), c.box->text(), onPage ? page : "elsewhere"}
-                        .join('|');
+            QString page = "elsewhere";
+            for (const QString& name : editor.Tab1->pageNames())
+                if (editor.Tab1->page(name) == c.box->parentWidget())
+                    page = name;
+            EXPECT_EQ(jobdata::sectionKind(c.kind).page, page);
+            rows << QStringList{c.section, c.category, c.box->objectName(), c.box->text(), page}.join('|');
         }
         const QStringList expected{
             "People Objectives|People|People|People|Key Objectives",

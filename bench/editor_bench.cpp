@@ -1,14 +1,18 @@
-// Opening the editor on a job table of 1,000 and of 1,000,000 rows: JobDesc on a job in the middle
-// of the table, with a scripted user that leaves the editor with Cancel at once. Reports the time
-// per open (the median of five runs) and the growth of the process's resident and peak memory over
-// the opens of the last run, and ends with a summary per size and the ratios of the million rows to
-// the thousand.
+// The editor on tables of 1,000 and of 1,000,000 rows:
+// - opening it: JobDesc on a job in the middle of the job table, with a scripted user that leaves
+//   the editor with Cancel at once;
+// - a page change that numbers the job shown (one of ten jobs of its title) and ticks the boxes of
+//   its 27 entries, in an editor kept open, on job and job-description tables of that many rows.
+// Reports the time per operation (the median of five runs) and the growth of the process's
+// resident and peak memory over the operations of the last run, and ends with a summary per size
+// and the ratios of the million rows to the thousand.
 //
 //   build/bin/editor_bench [Google Benchmark options]
 
 #include "bulkinsert.h"
 #include "summaryreporter.h"
 
+#include "data/sectionnames.h"
 #include "editor/jobdescription.h"
 #include "mirvan/jobdesc.h"
 #include "mirvan/longstring.h"
@@ -40,24 +44,39 @@ QString titleOf(int row) { return QStringLiteral("Job %1").arg(row, 7, 10, QLati
 QString departmentOf(int row) { return QStringLiteral("Department %1").arg(row % 100); }
 QString gradeOf(int row) { return QStringLiteral("G%1").arg(row % kGrades); }
 
+// For the page change: ten jobs share a title, numbered 1 to 10 within it.
+constexpr int kJobsPerTitle = 10;
+QString groupTitleOf(int row) { return titleOf(row / kJobsPerTitle); }
+QString groupDepartmentOf(int row) { return departmentOf(row % kJobsPerTitle); }
+
+enum class Layout {
+    Open,       // every job its own title, numbered 1; no entries
+    PageChange, // ten jobs to a title; as many entries as jobs, 27 of them the middle job's
+};
+
 // A settings directory and a data directory with the five tables; JOB.DB holds rows jobs and
-// PAY.DB a few grades. The other tables stay empty.
+// PAY.DB a few grades; JobDesc holds rows entries for the page change and none for opening. The
+// other tables stay empty.
 class EditorData {
 public:
-    explicit EditorData(int rows) : m_rows(rows) {
+    EditorData(int rows, Layout layout) : m_rows(rows), m_layout(layout) {
         if (!m_dir.isValid())
             throw std::runtime_error("cannot create a temporary directory");
         tools::createTables(dataDir());
+        const bool grouped = layout == Layout::PageChange;
         bench::bulkInsert(
             dataDir() + "/JOB.DB",
             R"(INSERT INTO "JOB" ("Job Title", "Department", "Section", "Grade", "Period of Pay", )"
-            R"("Weekly Hours", "Holiday entitlement/year", "Number") VALUES (?1, ?2, ?3, ?4, 'M', 37.5, 25, 1))",
-            rows, [](sqlite3_stmt* insert, int row) {
-                bench::bindText(insert, 1, titleOf(row));
-                bench::bindText(insert, 2, departmentOf(row));
+            R"("Weekly Hours", "Holiday entitlement/year", "Number") VALUES (?1, ?2, ?3, ?4, 'M', 37.5, 25, ?5))",
+            rows, [grouped](sqlite3_stmt* insert, int row) {
+                bench::bindText(insert, 1, grouped ? groupTitleOf(row) : titleOf(row));
+                bench::bindText(insert, 2, grouped ? groupDepartmentOf(row) : departmentOf(row));
                 bench::bindText(insert, 3, QStringLiteral("Head Office"));
                 bench::bindText(insert, 4, gradeOf(row));
+                sqlite3_bind_int(insert, 5, grouped ? row % kJobsPerTitle + 1 : 1);
             });
+        if (grouped)
+            fillEntries();
         bench::bulkInsert(dataDir() + "/PAY.DB",
                           R"(INSERT INTO "PAY" ("Grade", "Bottom Pay", "Top Pay") VALUES (?1, ?2, ?3))", kGrades,
                           [](sqlite3_stmt* insert, int row) {
@@ -72,10 +91,34 @@ public:
     QString dataDir() const { return m_dir.filePath("data"); }
     QString settingsDir() const { return m_dir.path(); }
     // The job opened: the middle row.
-    QString title() const { return titleOf(m_rows / 2); }
-    QString department() const { return departmentOf(m_rows / 2); }
+    QString title() const { return m_layout == Layout::PageChange ? groupTitleOf(m_rows / 2) : titleOf(m_rows / 2); }
+    QString department() const {
+        return m_layout == Layout::PageChange ? groupDepartmentOf(m_rows / 2) : departmentOf(m_rows / 2);
+    }
+    // The number that the page change gives the middle job: one more than the other nine.
+    static constexpr int kNumberGiven = kJobsPerTitle + 1;
 
 private:
+    // 27 entries of the middle job, one per section name, under the number it is given; the rest
+    // spread over the titles of the job table, in a department of their own.
+    void fillEntries() {
+        const int own = int(jobdata::sectionNames().size());
+        const QString title = this->title();
+        const QString department = this->department();
+        bench::bulkInsert(dataDir() + "/JobDesc.DB",
+                          R"(INSERT INTO "JobDesc" ("Job Title", "Department", "Section", "Element", "Sub Element", )"
+                          R"("Number") VALUES (?1, ?2, 'Head Office', ?3, ?4, ?5))",
+                          m_rows, [=, rows = m_rows](sqlite3_stmt* insert, int row) {
+                              const bool mine = row < own;
+                              const int titles = rows / kJobsPerTitle;
+                              bench::bindText(insert, 1, mine ? title : titleOf(row / own * own % titles));
+                              bench::bindText(insert, 2, mine ? department : QStringLiteral("Elsewhere"));
+                              bench::bindText(insert, 3, jobdata::sectionNames()[row % own]);
+                              bench::bindText(insert, 4, QStringLiteral("Sub %1").arg(row / own));
+                              sqlite3_bind_int(insert, 5, mine ? kNumberGiven : 1);
+                          });
+    }
+
     void write(const QString& name, const QString& text) const {
         QFile file(m_dir.filePath(name));
         if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
@@ -84,15 +127,16 @@ private:
 
     QTemporaryDir m_dir;
     int m_rows;
+    Layout m_layout;
 };
 
-// Built on first use and kept for the run; the million-row table takes a few seconds.
-EditorData& editorData(int rows) {
-    static std::map<int, std::unique_ptr<EditorData>> data;
-    std::unique_ptr<EditorData>& d = data[rows];
+// Built on first use and kept for the run; the million-row tables take a few seconds.
+EditorData& editorData(int rows, Layout layout) {
+    static std::map<std::pair<int, Layout>, std::unique_ptr<EditorData>> data;
+    std::unique_ptr<EditorData>& d = data[{rows, layout}];
     if (!d) {
-        std::fprintf(stderr, "building a job table of %d rows\n", rows);
-        d = std::make_unique<EditorData>(rows);
+        std::fprintf(stderr, "building tables of %d rows\n", rows);
+        d = std::make_unique<EditorData>(rows, layout);
     }
     return *d;
 }
@@ -135,58 +179,139 @@ void resetPeak() {
 }
 
 struct Memory {
-    long residentGrowth = -1; // kB, over the timed opens
-    long peakGrowth = -1;     // kB, highest resident size during the opens over the size before them
+    long residentGrowth = -1; // kB, over the timed operations
+    long peakGrowth = -1;     // kB, highest resident size during them over the size before them
 };
-std::map<int, Memory> memoryFigures;
+std::map<std::string, Memory> memoryFigures; // by benchmark name
 
-std::string benchName(int rows) { return "openEditor/" + std::to_string(rows); }
+// The two operations, by their benchmark name's stem and their summary label.
+const struct Operation {
+    const char* stem;
+    const char* label;
+} kOperations[] = {{"openEditor", "open editor"}, {"pageChange", "page change"}};
+
+std::string benchName(const Operation& op, int rows) { return std::string(op.stem) + "/" + std::to_string(rows); }
+
+// Memory figures of the timed loop that follows: call before it, then done() after it.
+class MemoryWatch {
+public:
+    MemoryWatch() {
+        resetPeak();
+        m_before = statusKilobytes("VmRSS");
+    }
+    void done(benchmark::State& state, const std::string& name) const {
+        Memory& m = memoryFigures[name];
+        m.residentGrowth = statusKilobytes("VmRSS") - m_before;
+        m.peakGrowth = statusKilobytes("VmHWM") - m_before;
+        state.counters["rss_growth_kB"] = double(m.residentGrowth);
+        state.counters["peak_growth_kB"] = double(m.peakGrowth);
+    }
+
+private:
+    long m_before;
+};
 
 void openEditor(benchmark::State& state, int rows) {
-    const EditorData& data = editorData(rows);
+    const EditorData& data = editorData(rows, Layout::Open);
     qputenv("WINDIR", data.settingsDir().toUtf8());
     // The first open builds what lives for the process (fonts, styles); it is not timed.
     if (!openOnce(data)) {
         state.SkipWithError("the editor did not show the job");
         return;
     }
-    resetPeak();
-    const long residentBefore = statusKilobytes("VmRSS");
+    const MemoryWatch memory;
     for (auto _ : state) {
         if (!openOnce(data)) {
             state.SkipWithError("the editor did not show the job");
             return;
         }
     }
-    const long residentAfter = statusKilobytes("VmRSS");
-    const long peak = statusKilobytes("VmHWM");
-    Memory& m = memoryFigures[rows];
-    m.residentGrowth = residentAfter - residentBefore;
-    m.peakGrowth = peak - residentBefore;
-    state.counters["rss_growth_kB"] = double(m.residentGrowth);
-    state.counters["peak_growth_kB"] = double(m.peakGrowth);
+    memory.done(state, benchName(kOperations[0], rows));
+}
+
+// One page change by the user: true when it gave the job its number and ticked all 27 boxes.
+bool changePageOnce(TJobDescription& editor) {
+    try {
+        editor.Tab1Click();
+    } catch (const std::exception&) {
+        return false;
+    }
+    for (const TJobDescription::CategoryBox& c : editor.CategoryBoxes())
+        if (!c.box->isChecked())
+            return false;
+    return editor.JobNumber->asInteger() == EditorData::kNumberGiven && editor.Job->state() == db::State::Browse;
+}
+
+// Takes the job's number and the ticks away again, so that the next page change numbers and ticks.
+void unnumber(TJobDescription& editor) {
+    editor.Job->edit();
+    editor.JobNumber->setAsInteger(0);
+    editor.Job->post();
+    for (const TJobDescription::CategoryBox& c : editor.CategoryBoxes())
+        c.box->setChecked(false);
+}
+
+void changePage(benchmark::State& state, int rows) {
+    const EditorData& data = editorData(rows, Layout::PageChange);
+    qputenv("WINDIR", data.settingsDir().toUtf8());
+    const char* const kFailed = "the page change did not number the job and tick its boxes";
+    const char* failure = "the editor did not open";
+    ui::ScriptedUser user;
+    user.onModal("TJobDescription", [&](ui::Form& form) {
+        auto& editor = static_cast<TJobDescription&>(form);
+        failure = kFailed;
+        // The first page change is not timed.
+        unnumber(editor);
+        if (editor.JobJobTitle->asString() != data.title() || !changePageOnce(editor))
+            return;
+        failure = nullptr;
+        const MemoryWatch memory;
+        for (auto _ : state) {
+            state.PauseTiming();
+            unnumber(editor);
+            state.ResumeTiming();
+            if (!changePageOnce(editor)) {
+                state.SkipWithError(kFailed);
+                break;
+            }
+        }
+        memory.done(state, benchName(kOperations[1], rows));
+        ui::findControl<QAbstractButton>(form, "Cancel1")->click();
+    });
+    const mirvan::LongString title(data.title().toStdString());
+    const mirvan::LongString department(data.department().toStdString());
+    const mirvan::LongString section("Head Office");
+    JobDesc(title.data(), department.data(), section.data());
+    if (failure)
+        state.SkipWithError(failure);
+    else if (!user.unexpected().isEmpty() || !user.shown().isEmpty())
+        state.SkipWithError("a message was shown");
 }
 
 void printSummary(const bench::SummaryReporter& reporter) {
-    const double small = reporter.nsPerOperation(benchName(kSizes[0]));
-    const Memory smallMemory = memoryFigures[kSizes[0]];
-    std::printf("\n%-12s %9s %12s %16s %16s\n", "operation", "rows", "ms per open", "resident +kB", "peak +kB");
-    for (int rows : kSizes) {
-        const double ns = reporter.nsPerOperation(benchName(rows));
-        if (ns < 0)
-            continue;
-        const Memory m = memoryFigures[rows];
-        std::printf("%-12s %9d %12.2f %16ld %16ld\n", "open editor", rows, ns / 1e6, m.residentGrowth, m.peakGrowth);
+    std::printf("\n%-12s %9s %12s %16s %16s\n", "operation", "rows", "ms per op", "resident +kB", "peak +kB");
+    for (const Operation& op : kOperations) {
+        for (int rows : kSizes) {
+            const double ns = reporter.nsPerOperation(benchName(op, rows));
+            if (ns < 0)
+                continue;
+            const Memory m = memoryFigures[benchName(op, rows)];
+            std::printf("%-12s %9d %12.2f %16ld %16ld\n", op.label, rows, ns / 1e6, m.residentGrowth, m.peakGrowth);
+        }
     }
     // The budget: the same time (within 20%) and the same memory at a million rows as at a thousand.
-    for (int rows : kSizes) {
-        const double ns = reporter.nsPerOperation(benchName(rows));
-        if (rows == kSizes[0] || ns < 0 || small <= 0)
-            continue;
-        const Memory m = memoryFigures[rows];
-        std::printf("open editor at %d rows against %d: time %.2f (budget 1.20), resident %+ld kB, peak %+ld kB\n",
-                    rows, kSizes[0], ns / small, m.residentGrowth - smallMemory.residentGrowth,
-                    m.peakGrowth - smallMemory.peakGrowth);
+    for (const Operation& op : kOperations) {
+        const double small = reporter.nsPerOperation(benchName(op, kSizes[0]));
+        const Memory smallMemory = memoryFigures[benchName(op, kSizes[0])];
+        for (int rows : kSizes) {
+            const double ns = reporter.nsPerOperation(benchName(op, rows));
+            if (rows == kSizes[0] || ns < 0 || small <= 0)
+                continue;
+            const Memory m = memoryFigures[benchName(op, rows)];
+            std::printf("%s at %d rows against %d: time %.2f (budget 1.20), resident %+ld kB, peak %+ld kB\n", op.label,
+                        rows, kSizes[0], ns / small, m.residentGrowth - smallMemory.residentGrowth,
+                        m.peakGrowth - smallMemory.peakGrowth);
+        }
     }
 }
 
@@ -205,12 +330,15 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler(quietHandler);
     }
-    for (int rows : kSizes)
-        benchmark::RegisterBenchmark(benchName(rows).c_str(), openEditor, rows)
-            ->Unit(benchmark::kMillisecond)
-            ->MinTime(0.5)
-            ->Repetitions(5)
-            ->ReportAggregatesOnly(true)
-            ->UseRealTime();
+    void (*const run[])(benchmark::State&, int) = {openEditor, changePage};
+    for (int i = 0; i < 2; ++i) {
+        for (int rows : kSizes)
+            benchmark::RegisterBenchmark(benchName(kOperations[i], rows).c_str(), run[i], rows)
+                ->Unit(benchmark::kMillisecond)
+                ->MinTime(0.5)
+                ->Repetitions(5)
+                ->ReportAggregatesOnly(true)
+                ->UseRealTime();
+    }
     return bench::runBenchmarks(argc, argv, printSummary);
 }

@@ -6,9 +6,11 @@
 // they go when the window is freed, and tables still open close then, dropping a pending edit.
 //
 // Controls are laid out in jobdescription_layout.cpp; the handlers of opening, leaving and help
-// are in src/entry/jobdescription_run.cpp.
+// are in src/entry/jobdescription_run.cpp; the page change is in jobdescription_pagechange.cpp.
 
+#include "controls/zoomdbmemo.h"
 #include "data/jobtables.h"
+#include "data/sectionnames.h"
 #include "platform/ui/dbedit.h"
 #include "platform/ui/dblookupcombo.h"
 #include "platform/ui/dblookuplist.h"
@@ -18,6 +20,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/layoutbuilder.h"
 
+#include <QList>
 #include <QString>
 
 namespace richtext {
@@ -31,6 +34,30 @@ class TJobDescription : public ui::Form, public jobdata::JobTables {
 public:
     TJobDescription();
     ~TJobDescription() override;
+
+    // One of the 27 category check boxes, nine on each element page: the section name it stands
+    // for (sectionnames.h), made of its category and kind.
+    struct CategoryBox {
+        QString category;          // "People" .. "External"
+        jobdata::SectionKind kind; // the element page: Objectives, Responsibility or Duties
+        QString section;           // "People Objectives" .. "External Duties"
+        ui::CheckBox* box;
+    };
+    // The 27 boxes, kind by kind in the order of sectionKinds(), within a kind the categories in
+    // the order of sectionCategories(). Filled by the layout; the page change ticks them and the
+    // job-description compiler reads which are ticked.
+    const QList<CategoryBox>& CategoryBoxes() const { return FCategoryBoxes; }
+
+    // One of the fourteen zooming boxes of page "Person Specification": the memo field of the job
+    // record that it edits and the hint that entering it sets.
+    struct PersonSpecBox {
+        TZoomDBMemo* box;
+        QString field;
+        QString guidance;
+    };
+    // The fourteen boxes row by row, each row's mandatory box before its discretionary one. Filled
+    // by the layout.
+    const QList<PersonSpecBox>& PersonSpecBoxes() const { return FPersonSpecBoxes; }
 
     // Areas of the window.
     ui::Panel* Panel1 = nullptr;
@@ -215,20 +242,20 @@ public:
     ui::Label* Label33 = nullptr;
     ui::Label* Label34 = nullptr;
     ui::Label* Label35 = nullptr;
-    ui::DBMemo* PhysM = nullptr;
-    ui::DBMemo* PhysD = nullptr;
-    ui::DBMemo* AttainM = nullptr;
-    ui::DBMemo* AttainD = nullptr;
-    ui::DBMemo* IntelM = nullptr;
-    ui::DBMemo* IntelD = nullptr;
-    ui::DBMemo* SpecM = nullptr;
-    ui::DBMemo* SpecD = nullptr;
-    ui::DBMemo* IntM = nullptr;
-    ui::DBMemo* IntD = nullptr;
-    ui::DBMemo* DispM = nullptr;
-    ui::DBMemo* DispD = nullptr;
-    ui::DBMemo* CircM = nullptr;
-    ui::DBMemo* CircD = nullptr;
+    TZoomDBMemo* PhysM = nullptr;
+    TZoomDBMemo* PhysD = nullptr;
+    TZoomDBMemo* AttainM = nullptr;
+    TZoomDBMemo* AttainD = nullptr;
+    TZoomDBMemo* IntelM = nullptr;
+    TZoomDBMemo* IntelD = nullptr;
+    TZoomDBMemo* SpecM = nullptr;
+    TZoomDBMemo* SpecD = nullptr;
+    TZoomDBMemo* IntM = nullptr;
+    TZoomDBMemo* IntD = nullptr;
+    TZoomDBMemo* DispM = nullptr;
+    TZoomDBMemo* DispD = nullptr;
+    TZoomDBMemo* CircM = nullptr;
+    TZoomDBMemo* CircD = nullptr;
 
     // Pages "Job Description" and "Person Specification Report".
     richtext::RichTextToolBar* WPToolBar1 = nullptr;
@@ -252,9 +279,35 @@ public:
     // Closes four tables without posting, then the window.
     void Cancel1Click();
 
+    // Click of Tab1, after every page change by the user (also a click on the tab shown or beside
+    // the tabs): edits the job, numbers it when it has no number (one more than the highest number
+    // of its title), posts it, ticks the category boxes of its entries and shows the Recompile
+    // button of the page. A failure is shown in the error box and ends it at that step; at a
+    // read-only level that is the first step.
+    void Tab1Click();
+
+    // Entry handlers of the fourteen person-specification boxes: each gives its own box its
+    // guidance hint (jobdescription_personspec.cpp).
+    void PhysMDblClick();
+    void PhysDDblClick();
+    void AttainMDblClick();
+    void AttainDDblClick();
+    void IntelMDblClick();
+    void IntelDDblClick();
+    void SpecMDblClick();
+    void SpecDDblClick();
+    void IntMDblClick();
+    void IntDDblClick();
+    void DispMDblClick();
+    void DispDDblClick();
+    void CircMDblClick();
+    void CircDDblClick();
+
     // True when the creation handler refused the access level: nothing was opened or asked, and
     // the window is not to be shown.
     bool Refused() const { return FRefused; }
+    // "Number" of the current element, also the running maximum of the job numbering.
+    int CurrentNumber() const { return CurNumber; }
 
 protected:
     void buildLayout(ui::LayoutBuilder& b) override;
@@ -270,7 +323,24 @@ private:
     void buildDocumentPage(ui::LayoutBuilder& b, QWidget* page, const QString& toolBar, const QString& ruler,
                            const QString& editor, bool withStyleList, richtext::RichTextToolBar*& bar,
                            richtext::RichTextRuler*& rule, richtext::RichTextEditor*& edit);
+    // A zooming box of page "Person Specification" with the settings the fourteen share, bound to
+    // field, its entry event to handler; added to the family with its guidance hint.
+    TZoomDBMemo* personSpecBox(ui::LayoutBuilder& b, const QString& name, QWidget* page, int left, int top,
+                               const QString& field, void (TJobDescription::*handler)(), const QString& guidance);
+    // Sets the guidance hint of a box of the family.
+    void showGuidance(TZoomDBMemo* box);
+    // Adds one page's nine category boxes to the family, in the order of sectionCategories().
+    void addCategoryBoxes(jobdata::SectionKind kind, const QList<ui::CheckBox*>& boxes);
 
+    // The page change's steps.
+    // Gives the job shown one more than the highest "Number" among the jobs of its title.
+    void numberJob();
+    // Ticks the box of each section in which the job has an entry under its current "Number";
+    // unticks none.
+    void RefreshCategoryChecks();
+
+    QList<CategoryBox> FCategoryBoxes;
+    QList<PersonSpecBox> FPersonSpecBoxes;
     QString CurSubSection; // "Sub Section" of the current element
     int CurNumber = 0;     // "Number" of the current element; running maximum of the job numbering
     bool FRefused = false;

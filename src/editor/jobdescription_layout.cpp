@@ -106,7 +106,7 @@ void TJobDescription::buildLayout(ui::LayoutBuilder& b) {
     Panel2 = b.panel("Panel2", this, 0, 41, 706, 465)->align(ui::Align::Client);
     Tab1 = b.notebook("Tab1", Panel2, 0, 0, 706, 465)->align(ui::Align::Client)->tabsPerRow(5)->tabFont("MS Sans Serif", 11)
                ->pages({"Job", "Key Objectives", "Key Responsibilities", "Key Duties", "Person Specification",
-                        "Job Description", "Person Specification Report"});
+                        "Job Description", "Person Specification Report"})->onClick([this] { Tab1Click(); });
 
     buildTopPanel(b);
     buildJobPage(b, Tab1->page(0));
@@ -201,6 +201,7 @@ void TJobDescription::buildObjectivesPage(ui::LayoutBuilder& b, QWidget* page) {
     Internal1 = b.checkBox("Internal1", page, 0, 296, 145, 17)->caption("Internal Customers");
     ExternalCustomers = b.checkBox("ExternalCustomers", page, 0, 324, 145, 17)->caption("External Customers");
     Account = b.radioGroup("Account", page, 152, 244, 29, 109)->items(kAccountItems);
+    addCategoryBoxes(jobdata::SectionKind::Objectives, {People, buildings, Equipment, Money, Information, Other, DirectSupervisor, Internal1, ExternalCustomers});
     std::tie(AccountPanel, Panel27, ObjResNav, CancelAccObj, OKAccountObj, Label44, DBText3, Label45, DBEdit3, Label15,
              DBEdit2, DescriptionObjAcc) =
         elementPanel(b, page, {"AccountPanel", "Panel27", "ObjResNav", "CancelAccObj", "OKAccountObj", "Label44", "DBText3",
@@ -232,6 +233,7 @@ void TJobDescription::buildResponsibilitiesPage(ui::LayoutBuilder& b, QWidget* p
     Internal2 = b.checkBox("Internal2", page, 0, 296, 145, 17)->caption("Internal Customers");
     External2 = b.checkBox("External2", page, 0, 324, 145, 17)->caption("External Customers");
     AccountRespGroup = b.radioGroup("AccountRespGroup", page, 152, 244, 29, 109)->items(kAccountItems);
+    addCategoryBoxes(jobdata::SectionKind::Responsibility, {People2, Buildings2, Equipment2, Money2, Information2, Other2, Direct2, Internal2, External2});
     std::tie(AccountRespPanel, Panel8, AccountRespNav, CancelAccountResp, OKAccountResp, Label49, DBText5, Label51, DBEdit7,
              Label50, DBEdit6, AccountRespDesc) =
         elementPanel(b, page, {"AccountRespPanel", "Panel8", "AccountRespNav", "CancelAccountResp", "OKAccountResp", "Label49",
@@ -265,6 +267,7 @@ void TJobDescription::buildDutiesPage(ui::LayoutBuilder& b, QWidget* page) {
     Internaldut = b.checkBox("Internaldut", page, 0, 296, 145, 17)->caption("Internal Customers");
     ExternalDut = b.checkBox("ExternalDut", page, 0, 324, 145, 17)->caption("External Customers");
     Accedit = b.radioGroup("Accedit", page, 152, 244, 29, 109)->items(kAccountItems);
+    addCategoryBoxes(jobdata::SectionKind::Duties, {Peopledut, Builddut, Equipdut, MoneyDut, Infodut, Otherdut, Directdut, Internaldut, ExternalDut});
     std::tie(AccDutPanel, Panel4, DBNavigator2, Button2, Button1, Label55, DBText7, Label57, DBEdit11, Label56, DBEdit10,
              Accountduties) =
         elementPanel(b, page, {"AccDutPanel", "Panel4", "DBNavigator2", "Button2", "Button1", "Label55", "DBText7", "Label57",
@@ -278,40 +281,56 @@ void TJobDescription::buildPersonSpecPage(ui::LayoutBuilder& b, QWidget* page) {
     Label37 = b.label("Label37", page, 416, 12, 87, 16)->caption("Discretionary")->typeface("System", 13, ui::Bold | ui::Underline)->color(kBlack);
     Label40 = b.label("Label40", page, 256, 32, 232, 16)->caption("Double Click on Boxes to edit and close")->typeface("Arial", 13, ui::Underline)->color(kMaroon);
     Label21 = b.label("Label21", page, 68, 60, 56, 16)->caption("Physical");
-    PhysM = bound<ui::DBMemo>(b, "PhysM", page, 264, 52, 41, 21, Jobset, "Physical - M");
-    PhysD = bound<ui::DBMemo>(b, "PhysD", page, 432, 52, 41, 21, Jobset, "Physical - D");
+    PhysM = personSpecBox(b, "PhysM", page, 264, 52, "Physical - M", &TJobDescription::PhysMDblClick, "Enter physical attributes and appearance of the individual that are essential. Double Click to Close.");
+    PhysD = personSpecBox(b, "PhysD", page, 432, 52, "Physical - D", &TJobDescription::PhysDDblClick, "Enter physical attributes and appearance of the individual that are useful. Double Click to Close.");
     Label22 = b.label("Label22", page, 48, 102, 76, 16)->caption("Attainments");
-    AttainM = bound<ui::DBMemo>(b, "AttainM", page, 264, 95, 41, 21, Jobset, "Attainments - M");
-    AttainD = bound<ui::DBMemo>(b, "AttainD", page, 432, 95, 41, 21, Jobset, "Attainments - D");
+    AttainM = personSpecBox(b, "AttainM", page, 264, 95, "Attainments - M", &TJobDescription::AttainMDblClick, "Enter Occupation experience and training. Educational qualifications required. Double Click to Close.");
+    AttainD = personSpecBox(b, "AttainD", page, 432, 95, "Attainments - D", &TJobDescription::AttainDDblClick, "Enter Occupation experience and training. Educational qualifications useful. Double Click to Close.");
     Label30 = b.label("Label30", page, 49, 144, 75, 16)->caption("Intelligence");
-    IntelM = bound<ui::DBMemo>(b, "IntelM", page, 264, 137, 41, 21, Jobset, "Intelligence - M");
-    IntelD = bound<ui::DBMemo>(b, "IntelD", page, 432, 137, 41, 21, Jobset, "Intelligence - D");
+    IntelM = personSpecBox(b, "IntelM", page, 264, 137, "Intelligence - M", &TJobDescription::IntelMDblClick, "Enter intelligence measures to do job well. Double Click to Close.");
+    IntelD = personSpecBox(b, "IntelD", page, 432, 137, "Intelligence - D", &TJobDescription::IntelDDblClick, "Enter intelligence measures helpful in job. Double Click to Close.");
     Label32 = b.label("Label32", page, 20, 186, 104, 16)->caption("Special Aptitude");
-    SpecM = bound<ui::DBMemo>(b, "SpecM", page, 264, 180, 41, 21, Jobset, "Special Aptitudes - M");
-    SpecD = bound<ui::DBMemo>(b, "SpecD", page, 432, 180, 41, 21, Jobset, "Special Aptitudes - D");
+    SpecM = personSpecBox(b, "SpecM", page, 264, 180, "Special Aptitudes - M", &TJobDescription::SpecMDblClick, "Requirement for mechanical aptitude, manual dexterity, verbal skills, artistic skills. Double Click to Close.");
+    SpecD = personSpecBox(b, "SpecD", page, 432, 180, "Special Aptitudes - D", &TJobDescription::SpecDDblClick, "Requirement for mechanical aptitude, manual dexterity, verbal skills, artistic skills. Double Click to Close.");
     Label33 = b.label("Label33", page, 31, 228, 93, 16)->caption("Interest Types");
-    IntM = bound<ui::DBMemo>(b, "IntM", page, 264, 223, 41, 21, Jobset, "Interest types - M");
-    IntD = bound<ui::DBMemo>(b, "IntD", page, 432, 223, 41, 21, Jobset, "Interest types - D");
+    IntM = personSpecBox(b, "IntM", page, 264, 223, "Interest types - M", &TJobDescription::IntMDblClick, "Any physical, social, artistic activity essential for job. Double Click to Close.");
+    IntD = personSpecBox(b, "IntD", page, 432, 223, "Interest types - D", &TJobDescription::IntDDblClick, "Any physical, social, artistic activity useful for job. Double Click to Close.");
     Label34 = b.label("Label34", page, 50, 270, 74, 16)->caption("Disposition");
-    DispM = bound<ui::DBMemo>(b, "DispM", page, 264, 265, 41, 21, Jobset, "Disposition - M");
-    DispD = bound<ui::DBMemo>(b, "DispD", page, 432, 265, 41, 21, Jobset, "Disposition - D");
+    DispM = personSpecBox(b, "DispM", page, 264, 265, "Disposition - M", &TJobDescription::DispMDblClick, "Dependability, self-reliance, influential, personally acceptable. Double Click to Close.");
+    DispD = personSpecBox(b, "DispD", page, 432, 265, "Disposition - D", &TJobDescription::DispDDblClick, "Dependability, self-reliance, influential, personally acceptable. Double Click to Close.");
     Label35 = b.label("Label35", page, 28, 312, 96, 16)->caption("Circumstances");
-    CircM = bound<ui::DBMemo>(b, "CircM", page, 264, 308, 41, 21, Jobset, "Circumstances - M");
-    CircD = bound<ui::DBMemo>(b, "CircD", page, 432, 308, 41, 21, Jobset, "Circumstances - D");
+    CircM = personSpecBox(b, "CircM", page, 264, 308, "Circumstances - M", &TJobDescription::CircMDblClick, "Domestic, family activity, external commitments. Double Click to Close.");
+    CircD = personSpecBox(b, "CircD", page, 432, 308, "Circumstances - D", &TJobDescription::CircDDblClick, "Domestic, family activity, external commitments. Double Click to Close.");
 
-    const QList<ui::DBMemo*> boxes{PhysM, IntelM, AttainM, CircD, DispD, IntD, SpecD, IntelD, AttainD, PhysD, CircM, DispM, IntM, SpecM};
-    for (ui::DBMemo* box : boxes) {
-        withHint(box, "Double Click Mouse Button To Edit");
-        box->setWantTabs(true);
-        box->setWordWrap(false);
-        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    }
-    setTabSequence({boxes.begin(), boxes.end()});
+    setTabSequence({PhysM, IntelM, AttainM, CircD, DispD, IntD, SpecD, IntelD, AttainD, PhysD, CircM, DispM, IntM, SpecM});
 
     // The row labels end at x = 124 whatever the font's widths: right-aligned in their places.
     for (ui::Label* label : {Label21, Label22, Label30, Label32, Label33, Label34, Label35})
         label->alignText(Qt::AlignRight);
+}
+
+TZoomDBMemo* TJobDescription::personSpecBox(ui::LayoutBuilder& b, const QString& name, QWidget* page, int left, int top, const QString& field,
+                                            void (TJobDescription::*handler)(), const QString& guidance) {
+    // Each box shows its hint whatever the window's own setting, types a tab with Tab, does not
+    // wrap its lines and has no scroll bars and no length limit. The lines are set before the box
+    // is bound: a long text laid out at the box's width would take minutes.
+    auto* box = withHint(b.place<TZoomDBMemo>(name, page, left, top, 41, 21), "Double Click Mouse Button To Edit");
+    box->setWantTabs(true);
+    box->setWordWrap(false);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setDataSource(Jobset);
+    box->setDataField(field);
+    box->onEnter([this, handler] { (this->*handler)(); });
+    FPersonSpecBoxes.append({box, field, guidance});
+    return box;
+}
+
+void TJobDescription::addCategoryBoxes(jobdata::SectionKind kind, const QList<ui::CheckBox*>& boxes) {
+    const QStringList& categories = jobdata::sectionCategories();
+    Q_ASSERT(boxes.size() == categories.size());
+    for (qsizetype i = 0; i < boxes.size(); ++i)
+        FCategoryBoxes.append({categories[i], kind, jobdata::sectionName(categories[i], kind), boxes[i]});
 }
 
 void TJobDescription::buildDocumentPage(ui::LayoutBuilder& b, QWidget* page, const QString& toolBar, const QString& ruler,

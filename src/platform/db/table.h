@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -85,6 +86,13 @@ public:
     // Shows the whole table again, on the same row.
     void cancelRange();
     bool hasRange() const;
+    // Reads the stored rows whose leading key fields equal values (converted as for setRange), in
+    // key order, and hands visit the value of field in each; the table's own range is not applied.
+    // The cursor, its row and a pending edit stay as they are (a row not posted yet is not among
+    // those read), and no data-aware control is told. For looking through a range while the row
+    // shown stays.
+    void forEachInRange(const QStringList& values, const Field& field,
+                        const std::function<void(const QVariant& value)>& visit) const;
 
     // Edit, insert, append and delete first refuse a file that cannot be written, or a folder in
     // which no journal can be created, with EDBEngineError "Cannot write table: <file> (...)".

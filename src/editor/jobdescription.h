@@ -6,9 +6,12 @@
 // they go when the window is freed, and tables still open close then, dropping a pending edit.
 //
 // Controls are laid out in jobdescription_layout.cpp; the handlers of opening, leaving and help
-// are in src/entry/jobdescription_run.cpp.
+// are in src/entry/jobdescription_run.cpp; the two documents are compiled in
+// jobdescription_documents.cpp.
 
 #include "data/jobtables.h"
+#include "data/sectionnames.h"
+#include "documents/jobdescriptioncompiler.h"
 #include "platform/ui/dbedit.h"
 #include "platform/ui/dblookupcombo.h"
 #include "platform/ui/dblookuplist.h"
@@ -252,6 +255,17 @@ public:
     // Closes four tables without posting, then the window.
     void Cancel1Click();
 
+    // The job description (page "Job Description"). Compiling edits the job and, unless its title
+    // is empty ("You must enter a Job Title" and nothing else), builds the texts of its entries in
+    // the ticked categories, stores them in "Key Objectives", "Key Responsibilities" and "Key
+    // Duties" and posts the job, then builds the document in WPRichText1 from them. A failing
+    // search or post is shown in the error box and ends it there, the stored texts unchanged.
+    void CompjobClick();
+    // "Recompile Job Description": clears WPRichText1, then compiles.
+    void Button5Click();
+    // "Recompile Person Specification": clears personwp, then compiles the person specification.
+    void Button6Click();
+
     // True when the creation handler refused the access level: nothing was opened or asked, and
     // the window is not to be shown.
     bool Refused() const { return FRefused; }
@@ -270,6 +284,12 @@ private:
     void buildDocumentPage(ui::LayoutBuilder& b, QWidget* page, const QString& toolBar, const QString& ruler,
                            const QString& editor, bool withStyleList, richtext::RichTextToolBar*& bar,
                            richtext::RichTextRuler*& rule, richtext::RichTextEditor*& edit);
+
+    // The person specification (page "Person Specification Report"), built in personwp from the
+    // fourteen boxes and their fields of the job shown; changes nothing else.
+    void CompilePersonSpec();
+    // The nine categories of a kind in category order: section name and whether its box is ticked.
+    QList<documents::KeyCategory> KeyCategories(jobdata::SectionKind kind) const;
 
     QString CurSubSection; // "Sub Section" of the current element
     int CurNumber = 0;     // "Number" of the current element; running maximum of the job numbering

@@ -1,0 +1,101 @@
+// The two document pages: compiling the job description (which also stores the job's three key
+// texts) and the person specification, and their Recompile buttons. The values are gathered here
+// from the job, its entries and the controls; the compilers in src/documents build the documents.
+
+#include "editor/jobdescription.h"
+
+#include "documents/jobdescriptioncompiler.h"
+#include "documents/personspeccompiler.h"
+#include "platform/richtext/richtexteditor.h"
+#include "platform/ui/messagebox.h"
+
+#include <array>
+
+namespace {
+
+documents::JobKey jobKeyOf(const TJobDescription& editor) {
+    return {editor.JobJobTitle->asString(), editor.JobDepartment->asString(), editor.JobSection->asString()};
+}
+
+} // namespace
+
+void TJobDescription::Button5Click() {
+    WPRichText1->clear();
+    CompjobClick();
+}
+
+void TJobDescription::CompjobClick() {
+    Job->edit();
+    JobDesc->cancelRange();
+    if (JobJobTitle->asString().isEmpty()) {
+        ui::showMessage("You must enter a Job Title");
+        return;
+    }
+    const documents::JobKey job = jobKeyOf(*this);
+    // The first entry of the job in the section, in key order.
+    const documents::EntryFinder find = [this, &job](const QString& section) -> std::optional<documents::RatedEntry> {
+        if (!JobDesc->findKey({job.title, job.department, job.section, section}))
+            return std::nullopt;
+        return documents::RatedEntry{JobDescDescription->asString(), JobDescImportance->asString(),
+                                     JobDescCompanyImportance->asString()};
+    };
+    // All three texts are built before any is written, so that a search that fails leaves the job's
+    // texts as they were.
+    const std::array<db::Field*, 3> keyFields{JobKeyObjectives, JobKeyResponsibilities, JobKeyDuties};
+    std::array<QString, 3> texts;
+    for (const jobdata::SectionKindInfo& kind : jobdata::sectionKinds())
+        texts[int(kind.kind)] = documents::compileKeyText(KeyCategories(kind.kind), find);
+    for (size_t i = 0; i < keyFields.size(); ++i)
+        keyFields[i]->setAsString(texts[i]);
+    Job->post();
+
+    // The document shows the texts as the job now holds them.
+    documents::writeJobDescription(
+        *WPRichText1, job,
+        {JobKeyObjectives->asString(), JobKeyResponsibilities->asString(), JobKeyDuties->asString()});
+}
+
+void TJobDescription::Button6Click() {
+    personwp->clear();
+    CompilePersonSpec();
+}
+
+void TJobDescription::CompilePersonSpec() {
+    // The seven attributes in the order of the report: the heading, then the box and the field of
+    // the mandatory and of the discretionary requirement. A box decides whether its attribute is
+    // written, its field gives the text.
+    const struct {
+        const char* heading;
+        const ui::DBMemo* mandatoryBox;
+        const db::Field* mandatoryField;
+        const ui::DBMemo* discretionaryBox;
+        const db::Field* discretionaryField;
+    } attributes[] = {
+        {"Physical", PhysM, JobPhysicalM, PhysD, JobPhysicalD},
+        {"Attainments", AttainM, JobAttainmentsM, AttainD, JobAttainmentsD},
+        {"Intelligence", IntelM, JobIntelligenceM, IntelD, JobIntelligenceD},
+        {"Special Aptitude", SpecM, JobSpecialAptitudesM, SpecD, JobSpecialAptitudesD},
+        {"Interest Types", IntM, JobInteresttypesM, IntD, JobInteresttypesD},
+        {"Disposition", DispM, JobDispositionM, DispD, JobDispositionD},
+        {"Circumstances", CircM, JobCircumstancesM, CircD, JobCircumstancesD},
+    };
+    QList<documents::Requirement> mandatory;
+    QList<documents::Requirement> discretionary;
+    for (const auto& a : attributes) {
+        mandatory.append({a.heading, a.mandatoryBox->lineCount(), a.mandatoryField->asString()});
+        discretionary.append({a.heading, a.discretionaryBox->lineCount(), a.discretionaryField->asString()});
+    }
+    documents::writePersonSpecification(*personwp, jobKeyOf(*this), mandatory, discretionary);
+}
+
+QList<documents::KeyCategory> TJobDescription::KeyCategories(jobdata::SectionKind kind) const {
+    // TEMPORARY until the category box table is merged.
+    const QList<const ui::CheckBox*> boxes[] = {
+        {People, buildings, Equipment, Money, Information, Other, DirectSupervisor, Internal1, ExternalCustomers},
+        {People2, Buildings2, Equipment2, Money2, Information2, Other2, Direct2, Internal2, External2},
+        {Peopledut, Builddut, Equipdut, MoneyDut, Infodut, Otherdut, Directdut, Internaldut, ExternalDut}};
+    QList<documents::KeyCategory> categories;
+    for (int i = 0; i < 9; ++i)
+        categories.append({jobdata::sectionName(jobdata::sectionCategories()[i], kind), boxes[int(kind)][i]->isChecked()});
+    return categories;
+}

@@ -6,8 +6,8 @@
 // they go when the window is freed, and tables still open close then, dropping a pending edit.
 //
 // Controls are laid out in jobdescription_layout.cpp; the handlers of opening, leaving and help
-// are in src/entry/jobdescription_run.cpp; the two documents are compiled in
-// jobdescription_documents.cpp.
+// are in src/entry/jobdescription_run.cpp; the page change is in jobdescription_pagechange.cpp; the
+// two documents are compiled in jobdescription_documents.cpp.
 
 #include "data/jobtables.h"
 #include "data/sectionnames.h"
@@ -21,6 +21,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/layoutbuilder.h"
 
+#include <QList>
 #include <QString>
 
 namespace richtext {
@@ -34,6 +35,19 @@ class TJobDescription : public ui::Form, public jobdata::JobTables {
 public:
     TJobDescription();
     ~TJobDescription() override;
+
+    // One of the 27 category check boxes, nine on each element page: the section name it stands
+    // for (sectionnames.h), made of its category and kind.
+    struct CategoryBox {
+        QString category;          // "People" .. "External"
+        jobdata::SectionKind kind; // the element page: Objectives, Responsibility or Duties
+        QString section;           // "People Objectives" .. "External Duties"
+        ui::CheckBox* box;
+    };
+    // The 27 boxes, kind by kind in the order of sectionKinds(), within a kind the categories in
+    // the order of sectionCategories(). Filled by the layout; the page change ticks them and the
+    // job-description compiler reads which are ticked.
+    const QList<CategoryBox>& CategoryBoxes() const { return FCategoryBoxes; }
 
     // Areas of the window.
     ui::Panel* Panel1 = nullptr;
@@ -255,6 +269,13 @@ public:
     // Closes four tables without posting, then the window.
     void Cancel1Click();
 
+    // Click of Tab1, after every page change by the user (also a click on the tab shown or beside
+    // the tabs): edits the job, numbers it when it has no number (one more than the highest number
+    // of its title), posts it, ticks the category boxes of its entries and shows the Recompile
+    // button of the page. A failure is shown in the error box and ends it at that step; at a
+    // read-only level that is the first step.
+    void Tab1Click();
+
     // The job description (page "Job Description"). Compiling edits the job and, unless its title
     // is empty ("You must enter a Job Title" and nothing else), builds the texts of its entries in
     // the ticked categories, stores them in "Key Objectives", "Key Responsibilities" and "Key
@@ -269,6 +290,8 @@ public:
     // True when the creation handler refused the access level: nothing was opened or asked, and
     // the window is not to be shown.
     bool Refused() const { return FRefused; }
+    // "Number" of the current element, also the running maximum of the job numbering.
+    int CurrentNumber() const { return CurNumber; }
 
 protected:
     void buildLayout(ui::LayoutBuilder& b) override;
@@ -284,6 +307,15 @@ private:
     void buildDocumentPage(ui::LayoutBuilder& b, QWidget* page, const QString& toolBar, const QString& ruler,
                            const QString& editor, bool withStyleList, richtext::RichTextToolBar*& bar,
                            richtext::RichTextRuler*& rule, richtext::RichTextEditor*& edit);
+    // Adds one page's nine category boxes to the family, in the order of sectionCategories().
+    void addCategoryBoxes(jobdata::SectionKind kind, const QList<ui::CheckBox*>& boxes);
+
+    // The page change's steps.
+    // Gives the job shown one more than the highest "Number" among the jobs of its title.
+    void NumberJob();
+    // Ticks the box of each section in which the job has an entry under its current "Number";
+    // unticks none.
+    void RefreshCategoryChecks();
 
     // The person specification (page "Person Specification Report"), built in personwp from the
     // fourteen boxes and their fields of the job shown; changes nothing else.
@@ -291,6 +323,7 @@ private:
     // The nine categories of a kind in category order: section name and whether its box is ticked.
     QList<documents::KeyCategory> KeyCategories(jobdata::SectionKind kind) const;
 
+    QList<CategoryBox> FCategoryBoxes;
     QString CurSubSection; // "Sub Section" of the current element
     int CurNumber = 0;     // "Number" of the current element; running maximum of the job numbering
     bool FRefused = false;

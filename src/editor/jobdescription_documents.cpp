@@ -89,13 +89,10 @@ void TJobDescription::CompilePersonSpec() {
 }
 
 QList<documents::KeyCategory> TJobDescription::KeyCategories(jobdata::SectionKind kind) const {
-    // TEMPORARY until the category box table is merged.
-    const QList<const ui::CheckBox*> boxes[] = {
-        {People, buildings, Equipment, Money, Information, Other, DirectSupervisor, Internal1, ExternalCustomers},
-        {People2, Buildings2, Equipment2, Money2, Information2, Other2, Direct2, Internal2, External2},
-        {Peopledut, Builddut, Equipdut, MoneyDut, Infodut, Otherdut, Directdut, Internaldut, ExternalDut}};
     QList<documents::KeyCategory> categories;
-    for (int i = 0; i < 9; ++i)
-        categories.append({jobdata::sectionName(jobdata::sectionCategories()[i], kind), boxes[int(kind)][i]->isChecked()});
+    for (const CategoryBox& c : FCategoryBoxes) {
+        if (c.kind == kind)
+            categories.append({c.section, c.box->isChecked()});
+    }
     return categories;
 }

@@ -106,7 +106,7 @@ void TJobDescription::buildLayout(ui::LayoutBuilder& b) {
     Panel2 = b.panel("Panel2", this, 0, 41, 706, 465)->align(ui::Align::Client);
     Tab1 = b.notebook("Tab1", Panel2, 0, 0, 706, 465)->align(ui::Align::Client)->tabsPerRow(5)->tabFont("MS Sans Serif", 11)
                ->pages({"Job", "Key Objectives", "Key Responsibilities", "Key Duties", "Person Specification",
-                        "Job Description", "Person Specification Report"});
+                        "Job Description", "Person Specification Report"})->onClick([this] { Tab1Click(); });
 
     buildTopPanel(b);
     buildJobPage(b, Tab1->page(0));
@@ -203,6 +203,7 @@ void TJobDescription::buildObjectivesPage(ui::LayoutBuilder& b, QWidget* page) {
     Internal1 = b.checkBox("Internal1", page, 0, 296, 145, 17)->caption("Internal Customers");
     ExternalCustomers = b.checkBox("ExternalCustomers", page, 0, 324, 145, 17)->caption("External Customers");
     Account = b.radioGroup("Account", page, 152, 244, 29, 109)->items(kAccountItems);
+    addCategoryBoxes(jobdata::SectionKind::Objectives, {People, buildings, Equipment, Money, Information, Other, DirectSupervisor, Internal1, ExternalCustomers});
     std::tie(AccountPanel, Panel27, ObjResNav, CancelAccObj, OKAccountObj, Label44, DBText3, Label45, DBEdit3, Label15,
              DBEdit2, DescriptionObjAcc) =
         elementPanel(b, page, {"AccountPanel", "Panel27", "ObjResNav", "CancelAccObj", "OKAccountObj", "Label44", "DBText3",
@@ -234,6 +235,7 @@ void TJobDescription::buildResponsibilitiesPage(ui::LayoutBuilder& b, QWidget* p
     Internal2 = b.checkBox("Internal2", page, 0, 296, 145, 17)->caption("Internal Customers");
     External2 = b.checkBox("External2", page, 0, 324, 145, 17)->caption("External Customers");
     AccountRespGroup = b.radioGroup("AccountRespGroup", page, 152, 244, 29, 109)->items(kAccountItems);
+    addCategoryBoxes(jobdata::SectionKind::Responsibility, {People2, Buildings2, Equipment2, Money2, Information2, Other2, Direct2, Internal2, External2});
     std::tie(AccountRespPanel, Panel8, AccountRespNav, CancelAccountResp, OKAccountResp, Label49, DBText5, Label51, DBEdit7,
              Label50, DBEdit6, AccountRespDesc) =
         elementPanel(b, page, {"AccountRespPanel", "Panel8", "AccountRespNav", "CancelAccountResp", "OKAccountResp", "Label49",
@@ -267,6 +269,7 @@ void TJobDescription::buildDutiesPage(ui::LayoutBuilder& b, QWidget* page) {
     Internaldut = b.checkBox("Internaldut", page, 0, 296, 145, 17)->caption("Internal Customers");
     ExternalDut = b.checkBox("ExternalDut", page, 0, 324, 145, 17)->caption("External Customers");
     Accedit = b.radioGroup("Accedit", page, 152, 244, 29, 109)->items(kAccountItems);
+    addCategoryBoxes(jobdata::SectionKind::Duties, {Peopledut, Builddut, Equipdut, MoneyDut, Infodut, Otherdut, Directdut, Internaldut, ExternalDut});
     std::tie(AccDutPanel, Panel4, DBNavigator2, Button2, Button1, Label55, DBText7, Label57, DBEdit11, Label56, DBEdit10,
              Accountduties) =
         elementPanel(b, page, {"AccDutPanel", "Panel4", "DBNavigator2", "Button2", "Button1", "Label55", "DBText7", "Label57",
@@ -310,6 +313,13 @@ void TJobDescription::buildPersonSpecPage(ui::LayoutBuilder& b, QWidget* page) {
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
     setTabSequence({boxes.begin(), boxes.end()});
+}
+
+void TJobDescription::addCategoryBoxes(jobdata::SectionKind kind, const QList<ui::CheckBox*>& boxes) {
+    const QStringList& categories = jobdata::sectionCategories();
+    Q_ASSERT(boxes.size() == categories.size());
+    for (qsizetype i = 0; i < boxes.size(); ++i)
+        FCategoryBoxes.append({categories[i], kind, jobdata::sectionName(categories[i], kind), boxes[i]});
 }
 
 void TJobDescription::buildDocumentPage(ui::LayoutBuilder& b, QWidget* page, const QString& toolBar, const QString& ruler,

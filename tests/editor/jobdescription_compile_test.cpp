@@ -131,9 +131,13 @@ TEST(JobDescriptionCompileCases, TextsAndDocument) {
 }
 
 TEST_F(JobDescriptionCompile, DocumentHoldsTheTextsWithLineBreaks) {
-    addEntry(session, "People Objectives", "a", "first line\r\nsecond line", "75", "40");
-    const QString thirty = "Senior Accounts Payable Clerk.";
-    setFields(session, "JOB.DB", kClerk, {{"Department", ""}, {"Section", ""}});
+    session.addJob("Clerk", "", "");
+    addRow(session, "JobDesc",
+           {{"Job Title", "Clerk"},
+            {"Element", "People Objectives"},
+            {"Description", "first line\r\nsecond line"},
+            {"Importance", "75"},
+            {"Company Importance", "40"}});
     runEditor(session, user, {"Clerk", "", ""}, [&](TJobDescription& editor) {
         clickBox(editor, "People");
         showPage(editor, kJobDescriptionPage);

@@ -36,8 +36,8 @@ void indentAttributes(richtext::RichTextEditor& editor) {
 
 } // namespace
 
-void writePersonSpecification(richtext::RichTextEditor& editor, const JobKey& job,
-                              const QList<Requirement>& mandatory, const QList<Requirement>& discretionary) {
+void writePersonSpecification(richtext::RichTextEditor& editor, const JobKey& job, const QList<Requirement>& mandatory,
+                              const QList<Requirement>& discretionary) {
     writeHeadingBlock(editor, QStringLiteral("Person Specification for ") + job.title, job);
 
     editor.setAlignment(Alignment::Justified);

@@ -23,7 +23,7 @@ struct Requirement {
 // the order given whose line count is not 0: the heading (14 points, bold) and the text followed by
 // one blank (12 points) as one paragraph whose lines are line breaks, indented 360 / 360 / 1440.
 // No CR is left and tabs stay; the cursor stands at the start and the editor has no file name.
-void writePersonSpecification(richtext::RichTextEditor& editor, const JobKey& job,
-                              const QList<Requirement>& mandatory, const QList<Requirement>& discretionary);
+void writePersonSpecification(richtext::RichTextEditor& editor, const JobKey& job, const QList<Requirement>& mandatory,
+                              const QList<Requirement>& discretionary);
 
 } // namespace documents

@@ -87,7 +87,8 @@ void writeRawMemo(const EditorSession& session, const QString& table, const QStr
     sqlite3* db = nullptr;
     const QByteArray path = QDir(session.dataDir()).filePath(table + ".DB").toUtf8();
     ASSERT_EQ(sqlite3_open(path.constData(), &db), SQLITE_OK);
-    const QByteArray sql = QStringLiteral("UPDATE \"%1\" SET \"%2\" = ? WHERE \"%3\" = ?").arg(table, column, where).toUtf8();
+    const QByteArray sql =
+        QStringLiteral("UPDATE \"%1\" SET \"%2\" = ? WHERE \"%3\" = ?").arg(table, column, where).toUtf8();
     sqlite3_stmt* stmt = nullptr;
     ASSERT_EQ(sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     const QByteArray key = value.toUtf8();

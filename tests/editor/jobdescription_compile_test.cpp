@@ -144,8 +144,8 @@ TEST_F(JobDescriptionCompile, DocumentHoldsTheTextsWithLineBreaks) {
         const QList<Paragraph> document = editor.WPRichText1->model();
         ASSERT_EQ(document.size(), 12);
         EXPECT_EQ(document[1].text, " "); // the department and the section, both empty
-        EXPECT_EQ(document[5].text,
-                  " " + LB + "first line" + LB + "second line" + LB + "Job Rating:75 Company Rating:40" + LB + " " + LB);
+        EXPECT_EQ(document[5].text, " " + LB + "first line" + LB + "second line" + LB +
+                                        "Job Rating:75 Company Rating:40" + LB + " " + LB);
         EXPECT_EQ(document[8].text, " " + LB);
         EXPECT_EQ(document[11].text, " " + LB);
         EXPECT_FALSE(editor.WPRichText1->textEdit()->toPlainText().contains(u'\r'));
@@ -190,8 +190,13 @@ TEST_F(JobDescriptionCompile, RecompileRebuildsTheSameDocumentDiscardingEditsAnd
 TEST_F(JobDescriptionCompile, EmptyTitleShowsTheMessageAndChangesNothing) {
     session.addJob("", "Accounts", "North");
     setFields(session, "JOB.DB", {"", "Accounts", "North"}, {{"Key Objectives", "kept"}});
-    addRow(session, "JobDesc", {{"Job Title", ""}, {"Department", "Accounts"}, {"Section", "North"},
-                                {"Element", "People Objectives"}, {"Number", "1"}, {"Description", "d"}});
+    addRow(session, "JobDesc",
+           {{"Job Title", ""},
+            {"Department", "Accounts"},
+            {"Section", "North"},
+            {"Element", "People Objectives"},
+            {"Number", "1"},
+            {"Description", "d"}});
     user.answer("You must enter a Job Title", ui::Button::OK);
     user.answer("You must enter a Job Title", ui::Button::OK);
     runEditor(session, user, {"", "Accounts", "North"}, [&](TJobDescription& editor) {
@@ -202,8 +207,8 @@ TEST_F(JobDescriptionCompile, EmptyTitleShowsTheMessageAndChangesNothing) {
         ui::click(editor, "Button5");
         EXPECT_EQ(editor.WPRichText1->paragraphCount(), 0);
     });
-    EXPECT_EQ(user.shown(), (ui::Shown{plainMessage("You must enter a Job Title"),
-                                      plainMessage("You must enter a Job Title")}));
+    EXPECT_EQ(user.shown(),
+              (ui::Shown{plainMessage("You must enter a Job Title"), plainMessage("You must enter a Job Title")}));
     EXPECT_EQ(storedTexts(session, {"", "Accounts", "North"}), (QStringList{"kept", "", ""}));
 }
 
@@ -260,8 +265,8 @@ TEST_F(JobDescriptionCompile, SavedAsOdfHtmlAndPlainText) {
         int paragraph;
         const char* size;
         const char* underline;
-    } fonts[] = {{0, "16pt", "none"}, {1, "16pt", "solid"}, {3, "14pt", "none"}, {6, "14pt", "solid"},
-                 {9, "14pt", "solid"}};
+    } fonts[] = {
+        {0, "16pt", "none"}, {1, "16pt", "solid"}, {3, "14pt", "none"}, {6, "14pt", "solid"}, {9, "14pt", "solid"}};
     for (const auto& f : fonts) {
         SCOPED_TRACE(f.paragraph);
         ASSERT_EQ(odf[f.paragraph].spans.size(), 1);
@@ -276,7 +281,10 @@ TEST_F(JobDescriptionCompile, SavedAsOdfHtmlAndPlainText) {
 // Descriptions as another program may have stored them are compiled as they are: only the CRs
 // are gone from the document.
 TEST_F(JobDescriptionCompile, BadDescriptionsAreKeptExactly) {
-    const QString mebibyte = QString(1 << 20, u'x');
+    // 1 MiB of lines of words.
+    QString mebibyte;
+    while (mebibyte.size() < (1 << 20))
+        mebibyte += "a line of words to compile into the document\r\n";
     const struct {
         const char* element;
         const char* box;
@@ -294,8 +302,8 @@ TEST_F(JobDescriptionCompile, BadDescriptionsAreKeptExactly) {
     const QString invalidRead = QString("bad") + QChar(0xFFFD) + QChar(0xFFFD) + " bytes";
 
     QString expected = " \r\n";
-    for (const QString& description : {entries[0].description, entries[1].description, entries[2].description,
-                                       invalidRead, mebibyte})
+    for (const QString& description :
+         {entries[0].description, entries[1].description, entries[2].description, invalidRead, mebibyte})
         expected += description + "\r\nJob Rating:1 Company Rating:2\r\n \r\n";
     runEditor(session, user, kClerk, [&](TJobDescription& editor) {
         for (const auto& e : entries)
@@ -323,7 +331,8 @@ TEST_F(JobDescriptionCompile, FailingTableLeavesTheStoredTextsAsTheyWere) {
                                "Cannot read table: " + entriesPath + " (disk I/O error)"};
     int failures = 0;
     QStringList before;
-    runEditor(session, user, kClerk, [&](TJobDescription& editor) {
+    ui::ScriptedUser tolerant; // answers each error box with OK and records it
+    runEditor(session, tolerant, kClerk, [&](TJobDescription& editor) {
         showPage(editor, kJobDescriptionPage);
         before = storedTexts(session);
         for (const char* box : {"People", "Money2", "MoneyDut"})
@@ -331,22 +340,22 @@ TEST_F(JobDescriptionCompile, FailingTableLeavesTheStoredTextsAsTheyWere) {
         showPage(editor, kJobDescriptionPage);
         for (int n = 1; n < 100; ++n) {
             SCOPED_TRACE(n);
-            user.clearRecords();
+            tolerant.clearRecords();
             db::faultinjection::failCall(n);
             ui::click(editor, "Button5");
-            if (user.shown().isEmpty())
+            if (tolerant.shown().isEmpty())
                 break; // the n-th call came after the compile's last
             ++failures;
-            ASSERT_EQ(user.shown().size(), 1);
-            const ui::ShownBox shown = user.shown().first();
-            EXPECT_TRUE(std::any_of(messages.begin(), messages.end(),
-                                    [&](const QString& m) { return shown == errorBox(m); }))
-                << shown;
+            ASSERT_EQ(tolerant.shown().size(), 1);
+            const ui::ShownBox shown = tolerant.shown().first();
+            EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [&](const QString& m) {
+                return shown == errorBox(m);
+            })) << shown;
             EXPECT_EQ(editor.WPRichText1->paragraphCount(), 0);
             EXPECT_EQ(storedTexts(session), before);
             const QStringList held = bufferTexts(editor);
-            EXPECT_TRUE(held == before || held[0].contains("lead people") && held[1].contains("budget") &&
-                                              held[2].contains("count cash"))
+            EXPECT_TRUE(held == before ||
+                        held[0].contains("lead people") && held[1].contains("budget") && held[2].contains("count cash"))
                 << held.join('|').toStdString();
         }
         db::faultinjection::failCall(0);

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QXmlStreamReader>
+#include <gtest/gtest.h>
 
 #include <ostream>
 

@@ -60,8 +60,9 @@ TEST_F(DBMemoTest, LineCountOfTheFieldsText) {
         const char* field;
         int lines;
     } cases[] = {
-        {"", 0},         {" ", 1},           {"\r\n", 1},         {"one", 1},         {"one\r\ntwo", 2},
-        {"one\r\n", 1}, {"one\r\ntwo\r\n", 2}, {"\r\n\r\n", 2}, {"lone\rcr", 2}, {"\t", 1},
+        {"", 0},           {" ", 1},       {"\r\n", 1},           {"one", 1},
+        {"one\r\ntwo", 2}, {"one\r\n", 1}, {"one\r\ntwo\r\n", 2}, {"\r\n\r\n", 2},
+        {"lone\rcr", 2},   {"\t", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field);

@@ -187,6 +187,39 @@ TEST_F(JobDescriptionCompile, RecompileRebuildsTheSameDocumentDiscardingEditsAnd
     EXPECT_EQ(user.shown(), ui::Shown());
 }
 
+// The page change compiles a document page only while it is empty: an edited document stays, one
+// whose whole text the user deleted is compiled again, also by a click on its own tab.
+TEST_F(JobDescriptionCompile, PageChangeCompilesOnlyAnEmptyDocumentPage) {
+    addEntry(session, "People Objectives", "a", "lead people", "50", "60");
+    setFields(session, "JOB.DB", kClerk, {{"Physical - M", "fit"}});
+    runEditor(session, user, kClerk, [&](TJobDescription& editor) {
+        const struct {
+            int page;
+            richtext::RichTextEditor* document;
+        } pages[] = {{kJobDescriptionPage, editor.WPRichText1}, {6, editor.personwp}};
+        for (const auto& p : pages) {
+            SCOPED_TRACE(p.page);
+            EXPECT_EQ(p.document->paragraphCount(), 0);
+            showPage(editor, p.page);
+            const QList<Paragraph> compiled = p.document->model();
+            EXPECT_GT(compiled.size(), 6);
+
+            QTest::keyClicks(p.document->textEdit(), "edited");
+            const QList<Paragraph> edited = p.document->model();
+            showPage(editor, 0);
+            showPage(editor, p.page);
+            EXPECT_EQ(p.document->model(), edited);
+
+            p.document->textEdit()->selectAll();
+            QTest::keyClick(p.document->textEdit(), Qt::Key_Delete);
+            EXPECT_EQ(p.document->paragraphCount(), 0);
+            showPage(editor, p.page);
+            EXPECT_EQ(p.document->model(), compiled);
+        }
+    });
+    EXPECT_EQ(user.shown(), ui::Shown());
+}
+
 TEST_F(JobDescriptionCompile, EmptyTitleShowsTheMessageAndChangesNothing) {
     session.addJob("", "Accounts", "North");
     setFields(session, "JOB.DB", {"", "Accounts", "North"}, {{"Key Objectives", "kept"}});

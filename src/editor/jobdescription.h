@@ -271,9 +271,9 @@ public:
 
     // Click of Tab1, after every page change by the user (also a click on the tab shown or beside
     // the tabs): edits the job, numbers it when it has no number (one more than the highest number
-    // of its title), posts it, ticks the category boxes of its entries and shows the Recompile
-    // button of the page. A failure is shown in the error box and ends it at that step; at a
-    // read-only level that is the first step.
+    // of its title), posts it, ticks the category boxes of its entries, shows the Recompile
+    // button of the page and compiles a document page shown while it is empty. A failure is shown
+    // in the error box and ends it at that step; at a read-only level that is the first step.
     void Tab1Click();
 
     // The job description (page "Job Description"). Compiling edits the job and, unless its title

@@ -278,8 +278,9 @@ TEST_F(JobDescriptionCompile, SavedAsOdfHtmlAndPlainText) {
     for (qsizetype i = 0; i < document.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(read[i].text, document[i].text);
-        if (headings.contains(i))
+        if (headings.contains(i)) {
             EXPECT_EQ(read[i].runs, document[i].runs);
+        }
     }
 
     if (QStandardPaths::findExecutable("unzip").isEmpty())
@@ -387,9 +388,9 @@ TEST_F(JobDescriptionCompile, FailingTableLeavesTheStoredTextsAsTheyWere) {
             EXPECT_EQ(editor.WPRichText1->paragraphCount(), 0);
             EXPECT_EQ(storedTexts(session), before);
             const QStringList held = bufferTexts(editor);
-            EXPECT_TRUE(held == before ||
-                        held[0].contains("lead people") && held[1].contains("budget") && held[2].contains("count cash"))
-                << held.join('|').toStdString();
+            const bool whole =
+                held[0].contains("lead people") && held[1].contains("budget") && held[2].contains("count cash");
+            EXPECT_TRUE(held == before || whole) << held.join('|').toStdString();
         }
         db::faultinjection::failCall(0);
         EXPECT_EQ(editor.WPRichText1->paragraphCount(), 12);

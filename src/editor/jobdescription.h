@@ -9,6 +9,7 @@
 // are in src/entry/jobdescription_run.cpp; the page change is in jobdescription_pagechange.cpp; the
 // two documents are compiled in jobdescription_documents.cpp.
 
+#include "controls/zoomdbmemo.h"
 #include "data/jobtables.h"
 #include "data/sectionnames.h"
 #include "documents/jobdescriptioncompiler.h"
@@ -48,6 +49,17 @@ public:
     // the order of sectionCategories(). Filled by the layout; the page change ticks them and the
     // job-description compiler reads which are ticked.
     const QList<CategoryBox>& CategoryBoxes() const { return FCategoryBoxes; }
+
+    // One of the fourteen zooming boxes of page "Person Specification": the memo field of the job
+    // record that it edits and the hint that entering it sets.
+    struct PersonSpecBox {
+        TZoomDBMemo* box;
+        QString field;
+        QString guidance;
+    };
+    // The fourteen boxes row by row, each row's mandatory box before its discretionary one. Filled
+    // by the layout; the person-specification compiler reads them in this order.
+    const QList<PersonSpecBox>& PersonSpecBoxes() const { return FPersonSpecBoxes; }
 
     // Areas of the window.
     ui::Panel* Panel1 = nullptr;
@@ -232,20 +244,20 @@ public:
     ui::Label* Label33 = nullptr;
     ui::Label* Label34 = nullptr;
     ui::Label* Label35 = nullptr;
-    ui::DBMemo* PhysM = nullptr;
-    ui::DBMemo* PhysD = nullptr;
-    ui::DBMemo* AttainM = nullptr;
-    ui::DBMemo* AttainD = nullptr;
-    ui::DBMemo* IntelM = nullptr;
-    ui::DBMemo* IntelD = nullptr;
-    ui::DBMemo* SpecM = nullptr;
-    ui::DBMemo* SpecD = nullptr;
-    ui::DBMemo* IntM = nullptr;
-    ui::DBMemo* IntD = nullptr;
-    ui::DBMemo* DispM = nullptr;
-    ui::DBMemo* DispD = nullptr;
-    ui::DBMemo* CircM = nullptr;
-    ui::DBMemo* CircD = nullptr;
+    TZoomDBMemo* PhysM = nullptr;
+    TZoomDBMemo* PhysD = nullptr;
+    TZoomDBMemo* AttainM = nullptr;
+    TZoomDBMemo* AttainD = nullptr;
+    TZoomDBMemo* IntelM = nullptr;
+    TZoomDBMemo* IntelD = nullptr;
+    TZoomDBMemo* SpecM = nullptr;
+    TZoomDBMemo* SpecD = nullptr;
+    TZoomDBMemo* IntM = nullptr;
+    TZoomDBMemo* IntD = nullptr;
+    TZoomDBMemo* DispM = nullptr;
+    TZoomDBMemo* DispD = nullptr;
+    TZoomDBMemo* CircM = nullptr;
+    TZoomDBMemo* CircD = nullptr;
 
     // Pages "Job Description" and "Person Specification Report".
     richtext::RichTextToolBar* WPToolBar1 = nullptr;
@@ -275,6 +287,23 @@ public:
     // button of the page and compiles a document page shown while it is empty. A failure is shown
     // in the error box and ends it at that step; at a read-only level that is the first step.
     void Tab1Click();
+
+    // Entry handlers of the fourteen person-specification boxes: each gives its own box its
+    // guidance hint (jobdescription_personspec.cpp).
+    void PhysMDblClick();
+    void PhysDDblClick();
+    void AttainMDblClick();
+    void AttainDDblClick();
+    void IntelMDblClick();
+    void IntelDDblClick();
+    void SpecMDblClick();
+    void SpecDDblClick();
+    void IntMDblClick();
+    void IntDDblClick();
+    void DispMDblClick();
+    void DispDDblClick();
+    void CircMDblClick();
+    void CircDDblClick();
 
     // The job description (page "Job Description"). Compiling edits the job and, unless its title
     // is empty ("You must enter a Job Title" and nothing else), builds the texts of its entries in
@@ -307,6 +336,12 @@ private:
     void buildDocumentPage(ui::LayoutBuilder& b, QWidget* page, const QString& toolBar, const QString& ruler,
                            const QString& editor, bool withStyleList, richtext::RichTextToolBar*& bar,
                            richtext::RichTextRuler*& rule, richtext::RichTextEditor*& edit);
+    // A zooming box of page "Person Specification" with the settings the fourteen share, bound to
+    // field, its entry event to handler; added to the family with its guidance hint.
+    TZoomDBMemo* personSpecBox(ui::LayoutBuilder& b, const QString& name, QWidget* page, int left, int top,
+                               const QString& field, void (TJobDescription::*handler)(), const QString& guidance);
+    // Sets the guidance hint of a box of the family.
+    void ShowGuidance(TZoomDBMemo* box);
     // Adds one page's nine category boxes to the family, in the order of sectionCategories().
     void addCategoryBoxes(jobdata::SectionKind kind, const QList<ui::CheckBox*>& boxes);
 
@@ -324,6 +359,7 @@ private:
     QList<documents::KeyCategory> KeyCategories(jobdata::SectionKind kind) const;
 
     QList<CategoryBox> FCategoryBoxes;
+    QList<PersonSpecBox> FPersonSpecBoxes;
     QString CurSubSection; // "Sub Section" of the current element
     int CurNumber = 0;     // "Number" of the current element; running maximum of the job numbering
     bool FRefused = false;

@@ -13,6 +13,11 @@
 
 namespace {
 
+// The headings of the seven person-specification attributes in the order of the report: the row
+// labels of page "Person Specification".
+const QStringList kAttributeHeadings{"Physical",       "Attainments", "Intelligence", "Special Aptitude",
+                                     "Interest Types", "Disposition", "Circumstances"};
+
 documents::JobKey jobKeyOf(const TJobDescription& editor) {
     return {editor.JobJobTitle->asString(), editor.JobDepartment->asString(), editor.JobSection->asString()};
 }
@@ -61,30 +66,16 @@ void TJobDescription::Button6Click() {
 }
 
 void TJobDescription::CompilePersonSpec() {
-    // The seven attributes in the order of the report: the heading, then the box and the field of
-    // the mandatory and of the discretionary requirement. A box decides whether its attribute is
-    // written, its field gives the text.
-    const struct {
-        const char* heading;
-        const ui::DBMemo* mandatoryBox;
-        const db::Field* mandatoryField;
-        const ui::DBMemo* discretionaryBox;
-        const db::Field* discretionaryField;
-    } attributes[] = {
-        {"Physical", PhysM, JobPhysicalM, PhysD, JobPhysicalD},
-        {"Attainments", AttainM, JobAttainmentsM, AttainD, JobAttainmentsD},
-        {"Intelligence", IntelM, JobIntelligenceM, IntelD, JobIntelligenceD},
-        {"Special Aptitude", SpecM, JobSpecialAptitudesM, SpecD, JobSpecialAptitudesD},
-        {"Interest Types", IntM, JobInteresttypesM, IntD, JobInteresttypesD},
-        {"Disposition", DispM, JobDispositionM, DispD, JobDispositionD},
-        {"Circumstances", CircM, JobCircumstancesM, CircD, JobCircumstancesD},
-    };
+    // A box decides whether its attribute is written, its field gives the text. The boxes come row
+    // by row, the mandatory box before the discretionary one, as the report lists the attributes.
     QList<documents::Requirement> mandatory;
     QList<documents::Requirement> discretionary;
-    for (const auto& a : attributes) {
-        mandatory.append({a.heading, a.mandatoryBox->lineCount(), a.mandatoryField->asString()});
-        discretionary.append({a.heading, a.discretionaryBox->lineCount(), a.discretionaryField->asString()});
+    for (qsizetype i = 0; i < FPersonSpecBoxes.size(); ++i) {
+        const PersonSpecBox& row = FPersonSpecBoxes[i];
+        (i % 2 == 0 ? mandatory : discretionary)
+            .append({kAttributeHeadings[i / 2], row.box->lineCount(), Job->fieldByName(row.field)->asString()});
     }
+    Q_ASSERT(mandatory.size() == kAttributeHeadings.size() && discretionary.size() == kAttributeHeadings.size());
     documents::writePersonSpecification(*personwp, jobKeyOf(*this), mandatory, discretionary);
 }
 

@@ -283,36 +283,45 @@ void TJobDescription::buildPersonSpecPage(ui::LayoutBuilder& b, QWidget* page) {
     Label37 = b.label("Label37", page, 416, 12, 87, 16)->caption("Discretionary")->typeface("System", 13, ui::Bold | ui::Underline)->color(kBlack);
     Label40 = b.label("Label40", page, 256, 32, 232, 16)->caption("Double Click on Boxes to edit and close")->typeface("Arial", 13, ui::Underline)->color(kMaroon);
     Label21 = b.label("Label21", page, 68, 60, 56, 16)->caption("Physical");
-    PhysM = bound<ui::DBMemo>(b, "PhysM", page, 264, 52, 41, 21, Jobset, "Physical - M");
-    PhysD = bound<ui::DBMemo>(b, "PhysD", page, 432, 52, 41, 21, Jobset, "Physical - D");
+    PhysM = personSpecBox(b, "PhysM", page, 264, 52, "Physical - M", &TJobDescription::PhysMDblClick, "Enter physical attributes and appearance of the individual that are essential. Double Click to Close.");
+    PhysD = personSpecBox(b, "PhysD", page, 432, 52, "Physical - D", &TJobDescription::PhysDDblClick, "Enter physical attributes and appearance of the individual that are useful. Double Click to Close.");
     Label22 = b.label("Label22", page, 48, 102, 76, 16)->caption("Attainments");
-    AttainM = bound<ui::DBMemo>(b, "AttainM", page, 264, 95, 41, 21, Jobset, "Attainments - M");
-    AttainD = bound<ui::DBMemo>(b, "AttainD", page, 432, 95, 41, 21, Jobset, "Attainments - D");
+    AttainM = personSpecBox(b, "AttainM", page, 264, 95, "Attainments - M", &TJobDescription::AttainMDblClick, "Enter Occupation experience and training. Educational qualifications required. Double Click to Close.");
+    AttainD = personSpecBox(b, "AttainD", page, 432, 95, "Attainments - D", &TJobDescription::AttainDDblClick, "Enter Occupation experience and training. Educational qualifications useful. Double Click to Close.");
     Label30 = b.label("Label30", page, 49, 144, 75, 16)->caption("Intelligence");
-    IntelM = bound<ui::DBMemo>(b, "IntelM", page, 264, 137, 41, 21, Jobset, "Intelligence - M");
-    IntelD = bound<ui::DBMemo>(b, "IntelD", page, 432, 137, 41, 21, Jobset, "Intelligence - D");
+    IntelM = personSpecBox(b, "IntelM", page, 264, 137, "Intelligence - M", &TJobDescription::IntelMDblClick, "Enter intelligence measures to do job well. Double Click to Close.");
+    IntelD = personSpecBox(b, "IntelD", page, 432, 137, "Intelligence - D", &TJobDescription::IntelDDblClick, "Enter intelligence measures helpful in job. Double Click to Close.");
     Label32 = b.label("Label32", page, 20, 186, 104, 16)->caption("Special Aptitude");
-    SpecM = bound<ui::DBMemo>(b, "SpecM", page, 264, 180, 41, 21, Jobset, "Special Aptitudes - M");
-    SpecD = bound<ui::DBMemo>(b, "SpecD", page, 432, 180, 41, 21, Jobset, "Special Aptitudes - D");
+    SpecM = personSpecBox(b, "SpecM", page, 264, 180, "Special Aptitudes - M", &TJobDescription::SpecMDblClick, "Requirement for mechanical aptitude, manual dexterity, verbal skills, artistic skills. Double Click to Close.");
+    SpecD = personSpecBox(b, "SpecD", page, 432, 180, "Special Aptitudes - D", &TJobDescription::SpecDDblClick, "Requirement for mechanical aptitude, manual dexterity, verbal skills, artistic skills. Double Click to Close.");
     Label33 = b.label("Label33", page, 31, 228, 93, 16)->caption("Interest Types");
-    IntM = bound<ui::DBMemo>(b, "IntM", page, 264, 223, 41, 21, Jobset, "Interest types - M");
-    IntD = bound<ui::DBMemo>(b, "IntD", page, 432, 223, 41, 21, Jobset, "Interest types - D");
+    IntM = personSpecBox(b, "IntM", page, 264, 223, "Interest types - M", &TJobDescription::IntMDblClick, "Any physical, social, artistic activity essential for job. Double Click to Close.");
+    IntD = personSpecBox(b, "IntD", page, 432, 223, "Interest types - D", &TJobDescription::IntDDblClick, "Any physical, social, artistic activity useful for job. Double Click to Close.");
     Label34 = b.label("Label34", page, 50, 270, 74, 16)->caption("Disposition");
-    DispM = bound<ui::DBMemo>(b, "DispM", page, 264, 265, 41, 21, Jobset, "Disposition - M");
-    DispD = bound<ui::DBMemo>(b, "DispD", page, 432, 265, 41, 21, Jobset, "Disposition - D");
+    DispM = personSpecBox(b, "DispM", page, 264, 265, "Disposition - M", &TJobDescription::DispMDblClick, "Dependability, self-reliance, influential, personally acceptable. Double Click to Close.");
+    DispD = personSpecBox(b, "DispD", page, 432, 265, "Disposition - D", &TJobDescription::DispDDblClick, "Dependability, self-reliance, influential, personally acceptable. Double Click to Close.");
     Label35 = b.label("Label35", page, 28, 312, 96, 16)->caption("Circumstances");
-    CircM = bound<ui::DBMemo>(b, "CircM", page, 264, 308, 41, 21, Jobset, "Circumstances - M");
-    CircD = bound<ui::DBMemo>(b, "CircD", page, 432, 308, 41, 21, Jobset, "Circumstances - D");
+    CircM = personSpecBox(b, "CircM", page, 264, 308, "Circumstances - M", &TJobDescription::CircMDblClick, "Domestic, family activity, external commitments. Double Click to Close.");
+    CircD = personSpecBox(b, "CircD", page, 432, 308, "Circumstances - D", &TJobDescription::CircDDblClick, "Domestic, family activity, external commitments. Double Click to Close.");
 
-    const QList<ui::DBMemo*> boxes{PhysM, IntelM, AttainM, CircD, DispD, IntD, SpecD, IntelD, AttainD, PhysD, CircM, DispM, IntM, SpecM};
-    for (ui::DBMemo* box : boxes) {
-        withHint(box, "Double Click Mouse Button To Edit");
-        box->setWantTabs(true);
-        box->setWordWrap(false);
-        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    }
-    setTabSequence({boxes.begin(), boxes.end()});
+    setTabSequence({PhysM, IntelM, AttainM, CircD, DispD, IntD, SpecD, IntelD, AttainD, PhysD, CircM, DispM, IntM, SpecM});
+}
+
+TZoomDBMemo* TJobDescription::personSpecBox(ui::LayoutBuilder& b, const QString& name, QWidget* page, int left, int top, const QString& field,
+                                            void (TJobDescription::*handler)(), const QString& guidance) {
+    // Each box shows its hint whatever the window's own setting, types a tab with Tab, does not
+    // wrap its lines and has no scroll bars and no length limit. The lines are set before the box
+    // is bound: a long text laid out at the box's width would take minutes.
+    auto* box = withHint(b.place<TZoomDBMemo>(name, page, left, top, 41, 21), "Double Click Mouse Button To Edit");
+    box->setWantTabs(true);
+    box->setWordWrap(false);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setDataSource(Jobset);
+    box->setDataField(field);
+    box->onEnter([this, handler] { (this->*handler)(); });
+    FPersonSpecBoxes.append({box, field, guidance});
+    return box;
 }
 
 void TJobDescription::addCategoryBoxes(jobdata::SectionKind kind, const QList<ui::CheckBox*>& boxes) {

@@ -8,6 +8,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextCursor>
 
@@ -100,6 +101,34 @@ void DBMemo::userEdited() {
 void DBMemo::writeToField() {
     if (m_modified && m_link->write(fieldText()))
         m_modified = false;
+}
+
+DBMemo* DBMemo::onEnter(std::function<void()> handler) {
+    m_onEnter = std::move(handler);
+    return this;
+}
+
+DBMemo* DBMemo::onDblClick(std::function<void()> handler) {
+    m_onDblClick = std::move(handler);
+    return this;
+}
+
+void DBMemo::dblClick() {
+    if (m_onDblClick)
+        m_onDblClick();
+}
+
+void DBMemo::focusInEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusInEvent(event);
+    // The same focus moves that hand the text over on leaving count as entering.
+    if (m_onEnter && FieldDataLink::handsOverOnFocusOut(event->reason()))
+        guarded(m_onEnter);
+}
+
+void DBMemo::mouseDoubleClickEvent(QMouseEvent* event) {
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton)
+        guarded([this] { dblClick(); });
 }
 
 void DBMemo::focusOutEvent(QFocusEvent* event) {

@@ -5,11 +5,17 @@
 // Like DBEdit it starts the table's edit on the first key that changes the text, refuses typing when
 // the table cannot be modified, and writes its pending text before every post and move of the table
 // and when it loses the focus.
+//
+// Events: entry (the focus comes from another control of the window, by mouse or keyboard; not when
+// the window or a menu gives it back) and a double click with the left button, which runs the
+// double-click method after the widget's own handling (selecting a word); the method raises the
+// double-click event, and a derived memo may replace it.
 
 #include "platform/ui/control.h"
 #include "platform/ui/fieldbinding.h"
 
 #include <QPlainTextEdit>
+#include <functional>
 
 namespace ui {
 
@@ -31,6 +37,9 @@ public:
     bool wordWrap() const { return lineWrapMode() != QPlainTextEdit::NoWrap; }
     bool isModified() const { return m_modified; }
 
+    DBMemo* onEnter(std::function<void()> handler);
+    DBMemo* onDblClick(std::function<void()> handler);
+
     // The text in the field's form: line feeds become CR LF.
     QString fieldText() const;
     // The number of lines shown: 0 for an empty text; a final line break starts no further line,
@@ -42,8 +51,13 @@ public:
     static QString toFieldText(const QString& widgetText);
 
 protected:
+    // Raises the double-click event.
+    virtual void dblClick();
+
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void refresh();
@@ -53,6 +67,8 @@ private:
     bool m_readOnly = false;
     bool m_modified = false;
     bool m_refreshing = false;
+    std::function<void()> m_onEnter;
+    std::function<void()> m_onDblClick;
 };
 
 } // namespace ui

@@ -122,4 +122,49 @@ TEST_F(DBMemoTest, OptionsAndReadOnlyTable) {
     EXPECT_EQ(t.table.state(), db::State::Browse);
 }
 
+// Entry runs when the focus comes from another control, by keyboard or mouse; not when the window
+// or a menu gives it back.
+TEST_F(DBMemoTest, EntryEvent) {
+    auto& t = makeTable("JOB.DB", jobFields(), 1, {{"Clerk"}});
+    ui::DBMemo* a = memo(t);
+    ui::DBMemo* b = memo(t);
+    b->move(0, 100);
+    QStringList entered;
+    a->onEnter([&] { entered << "a"; });
+    b->onEnter([&] { entered << "b"; });
+    m_window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+    b->setFocus(Qt::OtherFocusReason);
+    entered.clear();
+
+    QTest::mouseClick(a->viewport(), Qt::LeftButton);
+    QTest::keyClick(a, Qt::Key_Tab);
+    ASSERT_TRUE(b->hasFocus());
+    for (Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+        QFocusEvent in(QEvent::FocusIn, reason);
+        QApplication::sendEvent(a, &in);
+    }
+    QTest::mouseClick(b->viewport(), Qt::LeftButton); // already focused: no entry
+    EXPECT_EQ(entered, (QStringList{"a", "b"}));
+}
+
+// A left double click first selects the word, as the widget does, then raises the event; other
+// buttons raise nothing.
+TEST_F(DBMemoTest, DoubleClickEvent) {
+    auto& t = makeTable("JOB.DB", jobFields(), 1, {{"Clerk", "", "", "", "", "", "word"}});
+    ui::DBMemo* m = memo(t);
+    QString selected;
+    int clicks = 0;
+    m->onDblClick([&] {
+        ++clicks;
+        selected = m->textCursor().selectedText();
+    });
+    const QPoint onWord = m->cursorRect(m->textCursor()).center() + QPoint(4, 0);
+    QTest::mouseDClick(m->viewport(), Qt::RightButton, Qt::NoModifier, onWord);
+    EXPECT_EQ(clicks, 0);
+    QTest::mouseDClick(m->viewport(), Qt::LeftButton, Qt::NoModifier, onWord);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(selected, "word");
+}
+
 } // namespace

@@ -64,6 +64,7 @@ TEST(JobDescriptionCompileCases, TextsAndDocument) {
         QStringList texts; // objectives, responsibilities, duties
     };
     const QString thirty = "Senior Accounts Payable Clerk.";
+    ASSERT_EQ(thirty.size(), 30); // "Job Description - " and the title: 48 characters
     const Case cases[] = {
         {"no box ticked: entries are left out",
          "Clerk",
@@ -149,16 +150,6 @@ TEST_F(JobDescriptionCompile, DocumentHoldsTheTextsWithLineBreaks) {
         EXPECT_EQ(document[8].text, " " + LB);
         EXPECT_EQ(document[11].text, " " + LB);
         EXPECT_FALSE(editor.WPRichText1->textEdit()->toPlainText().contains(u'\r'));
-    });
-}
-
-TEST_F(JobDescriptionCompile, ThirtyCharacterTitleGivesAFirstParagraphOf48Characters) {
-    const QString thirty = "Senior Accounts Payable Clerk.";
-    ASSERT_EQ(thirty.size(), 30);
-    session.addJob(thirty, "Accounts", "North");
-    runEditor(session, user, {thirty, "Accounts", "North"}, [&](TJobDescription& editor) {
-        showPage(editor, kJobDescriptionPage);
-        EXPECT_EQ(editor.WPRichText1->model().value(0).text.size(), 48);
     });
 }
 

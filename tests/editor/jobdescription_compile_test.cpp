@@ -6,6 +6,7 @@
 #include "odfcontent.h"
 #include "platform/db/faultinjection.h"
 #include "platform/richtext/richtexteditor.h"
+#include "platform/ui/messagebox.h"
 #include "uiinput.h"
 
 #include <QFile>
@@ -209,6 +210,23 @@ TEST_F(JobDescriptionCompile, PageChangeCompilesOnlyAnEmptyDocumentPage) {
         }
     });
     EXPECT_EQ(user.shown(), ui::Shown());
+}
+
+// At level "0" the page change fails before its compile: both document pages stay empty.
+TEST_F(JobDescriptionCompile, ReadOnlyLevelCompilesNothing) {
+    addEntry(session, "People Objectives", "a", "lead people", "50", "60");
+    session.setLevel("0");
+    const QString readOnly = "Cannot modify a read-only dataset";
+    user.answer(ui::errorBoxText(readOnly), ui::Button::OK);
+    user.answer(ui::errorBoxText(readOnly), ui::Button::OK);
+    runEditor(session, user, kClerk, [&](TJobDescription& editor) {
+        showPage(editor, kJobDescriptionPage);
+        showPage(editor, 6);
+        EXPECT_EQ(editor.WPRichText1->paragraphCount(), 0);
+        EXPECT_EQ(editor.personwp->paragraphCount(), 0);
+    });
+    EXPECT_EQ(user.shown(), (ui::Shown{errorBox(readOnly), errorBox(readOnly)}));
+    EXPECT_EQ(storedTexts(session), (QStringList{"", "", ""}));
 }
 
 TEST_F(JobDescriptionCompile, EmptyTitleShowsTheMessageAndChangesNothing) {

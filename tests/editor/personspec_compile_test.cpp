@@ -162,8 +162,11 @@ TEST_F(PersonSpecCompile, RecompileRebuildsFromTheFieldsDiscardingEditsAndTheFil
         showPage(editor, kReportPage);
         const QList<Paragraph> first = editor.personwp->model();
         EXPECT_EQ(first, personSpecDocument("Clerk", "Accounts", "North", {{"Disposition", "calm"}}, {}));
+        const QStringList files = session.dataFiles();
         ui::click(editor, "Button6");
         EXPECT_EQ(editor.personwp->model(), first);
+        EXPECT_EQ(session.dataFiles(), files);
+        EXPECT_EQ(editor.Job->state(), db::State::Browse);
 
         QTest::keyClicks(editor.personwp->textEdit(), "typed by the user");
         ASSERT_TRUE(editor.personwp->saveAs(dir.file("edited.txt")));

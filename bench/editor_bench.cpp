@@ -1,10 +1,14 @@
-// The editor on tables of 1,000 and of 1,000,000 rows (jobs, and job-description entries): opening
-// it (JobDesc on a job in the middle of the table, with a scripted user that leaves the editor with
-// Cancel at once), and within one open each compile: the job description by its Recompile button,
-// the person specification by its own, and a page change to the empty job-description page, which
-// compiles it. Reports the time per operation (the median of five runs) and the growth of the
-// process's resident and peak memory over the operations of the last run, and ends with a summary
-// per size and the ratios of the million rows to the thousand.
+// The editor on tables of 1,000 and of 1,000,000 rows:
+// - opening it: JobDesc on a job in the middle of the job table, with a scripted user that leaves
+//   the editor with Cancel at once;
+// - a page change that numbers the job shown (one of ten jobs of its title) and ticks the boxes of
+//   its 27 entries, in an editor kept open, on job and job-description tables of that many rows;
+// - in the same tables, each compile of that job with all 27 boxes ticked: the job description by
+//   its Recompile button, the person specification by its own, and a page change to the emptied
+//   job-description page, which compiles it.
+// Reports the time per operation (the median of five runs) and the growth of the process's
+// resident and peak memory over the operations of the last run, and ends with a summary per size
+// and the ratios of the million rows to the thousand.
 //
 //   build/bin/editor_bench [Google Benchmark options]
 
@@ -30,6 +34,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -44,65 +49,48 @@ QString titleOf(int row) { return QStringLiteral("Job %1").arg(row, 7, 10, QLati
 QString departmentOf(int row) { return QStringLiteral("Department %1").arg(row % 100); }
 QString gradeOf(int row) { return QStringLiteral("G%1").arg(row % kGrades); }
 
-void bindMemo(sqlite3_stmt* insert, int index, const QString& text) {
-    const QByteArray utf8 = text.toUtf8();
-    sqlite3_bind_blob(insert, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-}
+// For the page change: ten jobs share a title, numbered 1 to 10 within it.
+constexpr int kJobsPerTitle = 10;
+QString groupTitleOf(int row) { return titleOf(row / kJobsPerTitle); }
+QString groupDepartmentOf(int row) { return departmentOf(row % kJobsPerTitle); }
 
-// The fourteen person-specification fields, all filled for the job opened.
+enum class Layout {
+    Open,       // every job its own title, numbered 1; no entries
+    PageChange, // ten jobs to a title; as many entries as jobs, 27 of them the middle job's, which
+                // also has its fourteen person-specification texts
+};
+
+// The fourteen person-specification fields.
 const char* const kPersonSpecFields[] = {
     "Physical - M",     "Physical - D",          "Attainments - M",       "Attainments - D",    "Intelligence - M",
     "Intelligence - D", "Special Aptitudes - M", "Special Aptitudes - D", "Interest types - M", "Interest types - D",
     "Disposition - M",  "Disposition - D",       "Circumstances - M",     "Circumstances - D"};
 
-// A settings directory and a data directory with the five tables. JOB.DB holds rows jobs, JobDesc
-// one entry per job (its section by the row) and, for the job opened, one more in each of the 27
-// sections; the job opened has its fourteen person-specification texts. PAY.DB holds a few grades;
-// the other tables stay empty.
+// A settings directory and a data directory with the five tables; JOB.DB holds rows jobs and
+// PAY.DB a few grades; JobDesc holds rows entries for the page change and none for opening. The
+// other tables stay empty.
 class EditorData {
 public:
-    explicit EditorData(int rows) : m_rows(rows) {
+    EditorData(int rows, Layout layout) : m_rows(rows), m_layout(layout) {
         if (!m_dir.isValid())
             throw std::runtime_error("cannot create a temporary directory");
         tools::createTables(dataDir());
+        const bool grouped = layout == Layout::PageChange;
         bench::bulkInsert(
             dataDir() + "/JOB.DB",
             R"(INSERT INTO "JOB" ("Job Title", "Department", "Section", "Grade", "Period of Pay", )"
-            R"("Weekly Hours", "Holiday entitlement/year", "Number") VALUES (?1, ?2, ?3, ?4, 'M', 37.5, 25, 1))",
-            rows, [](sqlite3_stmt* insert, int row) {
-                bench::bindText(insert, 1, titleOf(row));
-                bench::bindText(insert, 2, departmentOf(row));
+            R"("Weekly Hours", "Holiday entitlement/year", "Number") VALUES (?1, ?2, ?3, ?4, 'M', 37.5, 25, ?5))",
+            rows, [grouped](sqlite3_stmt* insert, int row) {
+                bench::bindText(insert, 1, grouped ? groupTitleOf(row) : titleOf(row));
+                bench::bindText(insert, 2, grouped ? groupDepartmentOf(row) : departmentOf(row));
                 bench::bindText(insert, 3, QStringLiteral("Head Office"));
                 bench::bindText(insert, 4, gradeOf(row));
+                sqlite3_bind_int(insert, 5, grouped ? row % kJobsPerTitle + 1 : 1);
             });
-        const QStringList& sections = jobdata::sectionNames();
-        const int extra = int(sections.size());
-        const int middle = rows / 2;
-        bench::bulkInsert(
-            dataDir() + "/JobDesc.DB",
-            R"(INSERT INTO "JobDesc" ("Job Title", "Department", "Section", "Element", "Sub Element", "Number", )"
-            R"("Description", "Importance", "Company Importance") VALUES (?1, ?2, 'Head Office', ?3, ?4, 1, ?5, 50, 60))",
-            rows + extra, [&](sqlite3_stmt* insert, int row) {
-                const bool own = row >= rows; // the job opened: one entry in every section
-                const int job = own ? middle : row;
-                const QString& section = sections[own ? row - rows : row % extra];
-                bench::bindText(insert, 1, titleOf(job));
-                bench::bindText(insert, 2, departmentOf(job));
-                bench::bindText(insert, 3, section);
-                bench::bindText(insert, 4, own ? QStringLiteral("Main") : QStringLiteral("Other"));
-                bindMemo(insert, 5, QStringLiteral("Look after %1 of the job\r\nand report on it").arg(section));
-            });
-        QString setTexts;
-        for (const char* field : kPersonSpecFields)
-            setTexts += QStringLiteral("%1\"%2\" = CAST('%2 needed\r\nfor the job' AS BLOB)")
-                            .arg(setTexts.isEmpty() ? "" : ", ", QLatin1String(field));
-        const QByteArray update = QStringLiteral(R"(UPDATE "JOB" SET %1 WHERE "Job Title" = ?1 AND "Department" = ?2)")
-                                      .arg(setTexts)
-                                      .toUtf8();
-        bench::bulkInsert(dataDir() + "/JOB.DB", update.constData(), 1, [&](sqlite3_stmt* insert, int) {
-            bench::bindText(insert, 1, titleOf(middle));
-            bench::bindText(insert, 2, departmentOf(middle));
-        });
+        if (grouped) {
+            fillEntries();
+            fillPersonSpec();
+        }
         bench::bulkInsert(dataDir() + "/PAY.DB",
                           R"(INSERT INTO "PAY" ("Grade", "Bottom Pay", "Top Pay") VALUES (?1, ?2, ?3))", kGrades,
                           [](sqlite3_stmt* insert, int row) {
@@ -117,10 +105,58 @@ public:
     QString dataDir() const { return m_dir.filePath("data"); }
     QString settingsDir() const { return m_dir.path(); }
     // The job opened: the middle row.
-    QString title() const { return titleOf(m_rows / 2); }
-    QString department() const { return departmentOf(m_rows / 2); }
+    QString title() const { return m_layout == Layout::PageChange ? groupTitleOf(m_rows / 2) : titleOf(m_rows / 2); }
+    QString department() const {
+        return m_layout == Layout::PageChange ? groupDepartmentOf(m_rows / 2) : departmentOf(m_rows / 2);
+    }
+    // The number that the page change gives the middle job: one more than the other nine.
+    static constexpr int kNumberGiven = kJobsPerTitle + 1;
 
 private:
+    // 27 entries of the middle job, one per section name, under the number it is given; the rest
+    // spread over the titles of the job table, in a department of their own.
+    void fillEntries() {
+        const int own = int(jobdata::sectionNames().size());
+        const QString title = this->title();
+        const QString department = this->department();
+        bench::bulkInsert(
+            dataDir() + "/JobDesc.DB",
+            R"(INSERT INTO "JobDesc" ("Job Title", "Department", "Section", "Element", "Sub Element", )"
+            R"("Number", "Description", "Importance", "Company Importance") )"
+            R"(VALUES (?1, ?2, 'Head Office', ?3, ?4, ?5, ?6, 50, 60))",
+            m_rows, [=, rows = m_rows](sqlite3_stmt* insert, int row) {
+                const bool mine = row < own;
+                const int titles = rows / kJobsPerTitle;
+                bench::bindText(insert, 1, mine ? title : titleOf(row / own * own % titles));
+                bench::bindText(insert, 2, mine ? department : QStringLiteral("Elsewhere"));
+                bench::bindText(insert, 3, jobdata::sectionNames()[row % own]);
+                bench::bindText(insert, 4, QStringLiteral("Sub %1").arg(row / own));
+                sqlite3_bind_int(insert, 5, mine ? kNumberGiven : 1);
+                bindMemo(insert, 6,
+                         QStringLiteral("Look after %1\r\nand report on it").arg(jobdata::sectionNames()[row % own]));
+            });
+    }
+
+    // The middle job's fourteen person-specification texts, two lines each.
+    void fillPersonSpec() {
+        QString assignments;
+        for (const char* field : kPersonSpecFields)
+            assignments += QStringLiteral("%1\"%2\" = CAST('%2 needed\r\nfor the job' AS BLOB)")
+                               .arg(assignments.isEmpty() ? "" : ", ", QLatin1String(field));
+        const QByteArray update = QStringLiteral(R"(UPDATE "JOB" SET %1 WHERE "Job Title" = ?1 AND "Department" = ?2)")
+                                      .arg(assignments)
+                                      .toUtf8();
+        bench::bulkInsert(dataDir() + "/JOB.DB", update.constData(), 1, [this](sqlite3_stmt* insert, int) {
+            bench::bindText(insert, 1, title());
+            bench::bindText(insert, 2, department());
+        });
+    }
+
+    static void bindMemo(sqlite3_stmt* insert, int index, const QString& text) {
+        const QByteArray utf8 = text.toUtf8();
+        sqlite3_bind_blob(insert, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    }
+
     void write(const QString& name, const QString& text) const {
         QFile file(m_dir.filePath(name));
         if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
@@ -129,15 +165,16 @@ private:
 
     QTemporaryDir m_dir;
     int m_rows;
+    Layout m_layout;
 };
 
-// Built on first use and kept for the run; the million-row table takes a few seconds.
-EditorData& editorData(int rows) {
-    static std::map<int, std::unique_ptr<EditorData>> data;
-    std::unique_ptr<EditorData>& d = data[rows];
+// Built on first use and kept for the run; the million-row tables take a few seconds.
+EditorData& editorData(int rows, Layout layout) {
+    static std::map<std::pair<int, Layout>, std::unique_ptr<EditorData>> data;
+    std::unique_ptr<EditorData>& d = data[{rows, layout}];
     if (!d) {
-        std::fprintf(stderr, "building a job table of %d rows\n", rows);
-        d = std::make_unique<EditorData>(rows);
+        std::fprintf(stderr, "building tables of %d rows\n", rows);
+        d = std::make_unique<EditorData>(rows, layout);
     }
     return *d;
 }
@@ -183,39 +220,119 @@ struct Memory {
     long residentGrowth = -1; // kB, over the timed operations
     long peakGrowth = -1;     // kB, highest resident size during them over the size before them
 };
-std::map<std::string, Memory> memoryFigures;
+std::map<std::string, Memory> memoryFigures; // by benchmark name
 
-// Times the loop of state, recording the memory figures of the benchmark.
-template <class F> void timed(benchmark::State& state, const std::string& name, F&& operation) {
-    resetPeak();
-    const long residentBefore = statusKilobytes("VmRSS");
-    for (auto _ : state) {
-        if (!operation()) {
-            state.SkipWithError("the operation did not give its result");
-            return;
-        }
+// The operations, by their benchmark name's stem and their summary label.
+const struct Operation {
+    const char* stem;
+    const char* label;
+} kOperations[] = {{"openEditor", "open editor"},
+                   {"pageChange", "page change"},
+                   {"compileJobDescription", "Recompile Job Description"},
+                   {"compilePersonSpec", "Recompile Person Specification"},
+                   {"pageChangeCompile", "page change with compile"}};
+
+std::string benchName(const Operation& op, int rows) { return std::string(op.stem) + "/" + std::to_string(rows); }
+
+// Memory figures of the timed loop that follows: call before it, then done() after it.
+class MemoryWatch {
+public:
+    MemoryWatch() {
+        resetPeak();
+        m_before = statusKilobytes("VmRSS");
     }
-    Memory& m = memoryFigures[name];
-    m.residentGrowth = statusKilobytes("VmRSS") - residentBefore;
-    m.peakGrowth = statusKilobytes("VmHWM") - residentBefore;
-    state.counters["rss_growth_kB"] = double(m.residentGrowth);
-    state.counters["peak_growth_kB"] = double(m.peakGrowth);
-}
+    void done(benchmark::State& state, const std::string& name) const {
+        Memory& m = memoryFigures[name];
+        m.residentGrowth = statusKilobytes("VmRSS") - m_before;
+        m.peakGrowth = statusKilobytes("VmHWM") - m_before;
+        state.counters["rss_growth_kB"] = double(m.residentGrowth);
+        state.counters["peak_growth_kB"] = double(m.peakGrowth);
+    }
 
-void openEditor(benchmark::State& state, int rows, const std::string& name) {
-    const EditorData& data = editorData(rows);
+private:
+    long m_before;
+};
+
+void openEditor(benchmark::State& state, int rows) {
+    const EditorData& data = editorData(rows, Layout::Open);
     qputenv("WINDIR", data.settingsDir().toUtf8());
     // The first open builds what lives for the process (fonts, styles); it is not timed.
     if (!openOnce(data)) {
         state.SkipWithError("the editor did not show the job");
         return;
     }
-    timed(state, name, [&] { return openOnce(data); });
+    const MemoryWatch memory;
+    for (auto _ : state) {
+        if (!openOnce(data)) {
+            state.SkipWithError("the editor did not show the job");
+            return;
+        }
+    }
+    memory.done(state, benchName(kOperations[0], rows));
 }
 
-// One compile in the open editor, true when it gave its document.
+// One page change by the user: true when it gave the job its number and ticked all 27 boxes.
+bool changePageOnce(TJobDescription& editor) {
+    try {
+        editor.Tab1Click();
+    } catch (const std::exception&) {
+        return false;
+    }
+    for (const TJobDescription::CategoryBox& c : editor.CategoryBoxes())
+        if (!c.box->isChecked())
+            return false;
+    return editor.JobNumber->asInteger() == EditorData::kNumberGiven && editor.Job->state() == db::State::Browse;
+}
+
+// Takes the job's number and the ticks away again, so that the next page change numbers and ticks.
+void unnumber(TJobDescription& editor) {
+    editor.Job->edit();
+    editor.JobNumber->setAsInteger(0);
+    editor.Job->post();
+    for (const TJobDescription::CategoryBox& c : editor.CategoryBoxes())
+        c.box->setChecked(false);
+}
+
+void changePage(benchmark::State& state, int rows) {
+    const EditorData& data = editorData(rows, Layout::PageChange);
+    qputenv("WINDIR", data.settingsDir().toUtf8());
+    const char* const kFailed = "the page change did not number the job and tick its boxes";
+    const char* failure = "the editor did not open";
+    ui::ScriptedUser user;
+    user.onModal("TJobDescription", [&](ui::Form& form) {
+        auto& editor = static_cast<TJobDescription&>(form);
+        failure = kFailed;
+        // The first page change is not timed.
+        unnumber(editor);
+        if (editor.JobJobTitle->asString() != data.title() || !changePageOnce(editor))
+            return;
+        failure = nullptr;
+        const MemoryWatch memory;
+        for (auto _ : state) {
+            state.PauseTiming();
+            unnumber(editor);
+            state.ResumeTiming();
+            if (!changePageOnce(editor)) {
+                state.SkipWithError(kFailed);
+                break;
+            }
+        }
+        memory.done(state, benchName(kOperations[1], rows));
+        ui::findControl<QAbstractButton>(form, "Cancel1")->click();
+    });
+    const mirvan::LongString title(data.title().toStdString());
+    const mirvan::LongString department(data.department().toStdString());
+    const mirvan::LongString section("Head Office");
+    JobDesc(title.data(), department.data(), section.data());
+    if (failure)
+        state.SkipWithError(failure);
+    else if (!user.unexpected().isEmpty() || !user.shown().isEmpty())
+        state.SkipWithError("a message was shown");
+}
+
+// One compile in the open editor: true when it gave its document.
 using Compile = bool (*)(TJobDescription& editor);
-// What the editor needs before each compile, untimed.
+// What the editor needs before each compile, untimed (nullptr: nothing).
 using Prepare = void (*)(TJobDescription& editor);
 
 bool recompileJobDescription(TJobDescription& editor) {
@@ -230,7 +347,6 @@ bool recompilePersonSpec(TJobDescription& editor) {
     return editor.personwp->paragraphCount() == 4 + 14 + 2 + 14 + 1;
 }
 
-// The page change to "Job Description" while its page is empty.
 void emptyJobDescriptionPage(TJobDescription& editor) {
     editor.WPRichText1->clear();
     editor.Tab1->setPageIndex(5);
@@ -241,84 +357,80 @@ bool pageChangeWithCompile(TJobDescription& editor) {
     return editor.WPRichText1->paragraphCount() == 12;
 }
 
-// Opens the editor on the middle job with every category box ticked and times compile in it.
-void compileInEditor(benchmark::State& state, int rows, Compile compile, Prepare prepare, const std::string& name) {
-    const EditorData& data = editorData(rows);
+// Opens the editor on the middle job of the page-change tables with all 27 boxes ticked and times
+// one kind of compile in it.
+void compileInEditor(benchmark::State& state, int rows, const Operation& op, Compile compile, Prepare prepare) {
+    const EditorData& data = editorData(rows, Layout::PageChange);
     qputenv("WINDIR", data.settingsDir().toUtf8());
-    bool showed = false;
+    const char* const kFailed = "the compile did not give its document";
+    const char* failure = "the editor did not open";
     ui::ScriptedUser user;
     user.onModal("TJobDescription", [&](ui::Form& form) {
         auto& editor = static_cast<TJobDescription&>(form);
-        showed = editor.JobJobTitle->asString() == data.title();
+        failure = kFailed;
         for (const TJobDescription::CategoryBox& c : editor.CategoryBoxes())
             c.box->setChecked(true);
-        const auto step = [&](bool timing) {
-            if (prepare && timing)
-                state.PauseTiming();
-            if (prepare)
-                prepare(editor);
-            if (prepare && timing)
-                state.ResumeTiming();
-            return compile(editor);
-        };
+        if (prepare)
+            prepare(editor);
         // The first compile lays out what lives for the editor; it is not timed.
-        if (!showed)
-            state.SkipWithError("the editor did not show the job");
-        else if (step(false))
-            timed(state, name, [&] { return step(true); });
-        else
-            state.SkipWithError("the compile did not give its document");
+        if (editor.JobJobTitle->asString() != data.title() || !compile(editor))
+            return;
+        failure = nullptr;
+        const MemoryWatch memory;
+        for (auto _ : state) {
+            if (prepare) {
+                state.PauseTiming();
+                prepare(editor);
+                state.ResumeTiming();
+            }
+            if (!compile(editor)) {
+                state.SkipWithError(kFailed);
+                break;
+            }
+        }
+        memory.done(state, benchName(op, rows));
         ui::findControl<QAbstractButton>(form, "Cancel1")->click();
     });
     const mirvan::LongString title(data.title().toStdString());
     const mirvan::LongString department(data.department().toStdString());
     const mirvan::LongString section("Head Office");
     JobDesc(title.data(), department.data(), section.data());
-    if (user.modalRuns().isEmpty())
-        state.SkipWithError("the editor did not open");
+    if (failure)
+        state.SkipWithError(failure);
     else if (!user.unexpected().isEmpty() || !user.shown().isEmpty())
-        state.SkipWithError("the editor showed a message");
+        state.SkipWithError("a message was shown");
 }
 
-// The operations, each registered once per size as "<name>/<rows>".
-const struct {
-    const char* name;
-    const char* label; // in the summary
-    Compile compile;   // nullptr: opening the editor
-    Prepare prepare;
-} kOperations[] = {
-    {"openEditor", "open editor", nullptr, nullptr},
-    {"compileJobDescription", "Recompile Job Description", recompileJobDescription, nullptr},
-    {"compilePersonSpec", "Recompile Person Specification", recompilePersonSpec, nullptr},
-    {"pageChangeCompile", "page change with compile", pageChangeWithCompile, emptyJobDescriptionPage},
-};
-
-std::string benchName(const char* operation, int rows) { return std::string(operation) + "/" + std::to_string(rows); }
+void compileJobDescription(benchmark::State& state, int rows) {
+    compileInEditor(state, rows, kOperations[2], recompileJobDescription, nullptr);
+}
+void compilePersonSpec(benchmark::State& state, int rows) {
+    compileInEditor(state, rows, kOperations[3], recompilePersonSpec, nullptr);
+}
+void changePageWithCompile(benchmark::State& state, int rows) {
+    compileInEditor(state, rows, kOperations[4], pageChangeWithCompile, emptyJobDescriptionPage);
+}
 
 void printSummary(const bench::SummaryReporter& reporter) {
-    std::printf("\n%-32s %9s %10s %14s %14s\n", "operation", "rows", "ms", "resident +kB", "peak +kB");
-    for (const auto& op : kOperations) {
+    std::printf("\n%-32s %9s %12s %16s %16s\n", "operation", "rows", "ms per op", "resident +kB", "peak +kB");
+    for (const Operation& op : kOperations) {
         for (int rows : kSizes) {
-            const std::string name = benchName(op.name, rows);
-            const double ns = reporter.nsPerOperation(name);
+            const double ns = reporter.nsPerOperation(benchName(op, rows));
             if (ns < 0)
                 continue;
-            const Memory m = memoryFigures[name];
-            std::printf("%-32s %9d %10.2f %14ld %14ld\n", op.label, rows, ns / 1e6, m.residentGrowth, m.peakGrowth);
+            const Memory m = memoryFigures[benchName(op, rows)];
+            std::printf("%-32s %9d %12.2f %16ld %16ld\n", op.label, rows, ns / 1e6, m.residentGrowth, m.peakGrowth);
         }
     }
     // The budget: the same time (within 20%) and the same memory at a million rows as at a thousand.
-    std::printf("\n");
-    for (const auto& op : kOperations) {
-        const std::string smallName = benchName(op.name, kSizes[0]);
-        const double small = reporter.nsPerOperation(smallName);
+    for (const Operation& op : kOperations) {
+        const double small = reporter.nsPerOperation(benchName(op, kSizes[0]));
+        const Memory smallMemory = memoryFigures[benchName(op, kSizes[0])];
         for (int rows : kSizes) {
-            const std::string name = benchName(op.name, rows);
-            const double ns = reporter.nsPerOperation(name);
+            const double ns = reporter.nsPerOperation(benchName(op, rows));
             if (rows == kSizes[0] || ns < 0 || small <= 0)
                 continue;
-            const Memory m = memoryFigures[name];
-            const Memory smallMemory = memoryFigures[smallName];
+            const Memory m = memoryFigures[benchName(op, rows)];
             std::printf("%s at %d rows against %d: time %.2f (budget 1.20), resident %+ld kB, peak %+ld kB\n", op.label,
                         rows, kSizes[0], ns / small, m.residentGrowth - smallMemory.residentGrowth,
                         m.peakGrowth - smallMemory.peakGrowth);
@@ -341,15 +453,17 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler(quietHandler);
     }
-    for (const auto& op : kOperations) {
-        for (int rows : kSizes) {
-            const std::string name = benchName(op.name, rows);
-            benchmark::internal::Benchmark* b =
-                op.compile
-                    ? benchmark::RegisterBenchmark(name.c_str(), compileInEditor, rows, op.compile, op.prepare, name)
-                    : benchmark::RegisterBenchmark(name.c_str(), openEditor, rows, name);
-            b->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();
-        }
+    void (*const run[])(benchmark::State&, int) = {openEditor, changePage, compileJobDescription, compilePersonSpec,
+                                                   changePageWithCompile};
+    static_assert(std::size(run) == std::size(kOperations));
+    for (size_t i = 0; i < std::size(run); ++i) {
+        for (int rows : kSizes)
+            benchmark::RegisterBenchmark(benchName(kOperations[i], rows).c_str(), run[i], rows)
+                ->Unit(benchmark::kMillisecond)
+                ->MinTime(0.5)
+                ->Repetitions(5)
+                ->ReportAggregatesOnly(true)
+                ->UseRealTime();
     }
     return bench::runBenchmarks(argc, argv, printSummary);
 }

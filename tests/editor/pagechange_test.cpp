@@ -264,6 +264,22 @@ TEST_F(PageChangeTest, EmptyJobTableStoresOneBlankJob) {
     EXPECT_EQ(numberedJobs(session), QStringList{"|||1"});
 }
 
+// An untouched new row over a table with jobs is dropped by the page change; the job it stood over
+// keeps its number.
+TEST_F(PageChangeTest, UntouchedNewRowIsDropped) {
+    addJob(session, "Clerk", "Accounts", "South", "3");
+    addJob(session, "Cook", "Kitchen", "East", "");
+    run("Clerk", "Accounts", "South", [](TJobDescription& editor) {
+        editor.Job->insert();
+        ui::clickTab(editor, "Tab1", 1);
+        EXPECT_EQ(editor.Job->state(), db::State::Browse);
+        EXPECT_EQ(shownJob(editor), "Clerk|Accounts|South");
+        EXPECT_EQ(editor.JobNumber->asString(), "3");
+        EXPECT_EQ(editor.CurrentNumber(), 0);
+    });
+    EXPECT_EQ(numberedJobs(session), (QStringList{"Clerk|Accounts|South|3", "Cook|Kitchen|East|"}));
+}
+
 // A job whose key the user changed is stored under its new key and numbered by its new title.
 TEST_F(PageChangeTest, ChangedKeyThenPageChange) {
     addJob(session, "Clerk", "Accounts", "South", "");

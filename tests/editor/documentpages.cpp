@@ -62,7 +62,7 @@ void addEntry(const EditorSession& session, const QString& element, const QStrin
             {"Section", "North"},
             {"Element", element},
             {"Sub Element", subElement},
-            {"Number", "1"},
+            {"Number", "7"},
             {"Description", description},
             {"Importance", importance},
             {"Company Importance", companyImportance}});

@@ -21,7 +21,8 @@ using FieldValues = QList<std::pair<QString, QString>>;
 
 // Appends a row with these field values (by field name) to a table file of the session.
 void addRow(const EditorSession& session, const QString& table, const FieldValues& values);
-// A job-description entry of the job "Clerk", "Accounts", "North" stored under number 1.
+// A job-description entry of the job "Clerk", "Accounts", "North", stored under number 7: not the
+// number that the first page change gives the job, so that no page change ticks its box.
 void addEntry(const EditorSession& session, const QString& element, const QString& subElement,
               const QString& description, const QString& importance, const QString& companyImportance);
 // Sets fields of the row of table found by the key values.

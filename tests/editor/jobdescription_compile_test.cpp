@@ -361,33 +361,41 @@ TEST_F(JobDescriptionCompile, BadDescriptionsAreKeptExactly) {
     EXPECT_EQ(user.shown(), ui::Shown());
 }
 
-// A table that fails at any step of a recompile: the data layer's message, the page stays empty,
-// the stored texts stay as they were, and the job never holds a mix of old and new texts.
+// A table that fails at any engine call of the page change that compiles: the data layer's message,
+// the page stays empty, the stored texts stay as they were, and the next page change, which posts
+// what the job holds, stores the old texts or the new ones, never a cleared or half-written mix.
 TEST_F(JobDescriptionCompile, FailingTableLeavesTheStoredTextsAsTheyWere) {
     addEntry(session, "People Objectives", "a", "lead people", "50", "60");
     addEntry(session, "Money Responsibility", "a", "budget", "1", "2");
     addEntry(session, "Money Duties", "a", "count cash", "3", "4");
+    const QStringList old{"old objectives\r\n", "old responsibilities\r\n", "old duties\r\n"};
+    const QStringList compiled{" \r\nlead people\r\nJob Rating:50 Company Rating:60\r\n \r\n",
+                               " \r\nbudget\r\nJob Rating:1 Company Rating:2\r\n \r\n",
+                               " \r\ncount cash\r\nJob Rating:3 Company Rating:4\r\n \r\n"};
     const QString jobPath = QDir(session.dataDir()).filePath("JOB.DB");
     const QString entriesPath = QDir(session.dataDir()).filePath("JobDesc.DB");
     const QStringList messages{"Cannot read table: " + jobPath + " (disk I/O error)",
                                "Cannot write table: " + jobPath + " (disk I/O error)",
                                "Cannot read table: " + entriesPath + " (disk I/O error)"};
-    int failures = 0;
-    QStringList before;
     ui::ScriptedUser tolerant; // answers each error box with OK and records it
-    runEditor(session, tolerant, kClerk, [&](TJobDescription& editor) {
-        showPage(editor, kJobDescriptionPage);
-        before = storedTexts(session);
-        for (const char* box : {"People", "Money2", "MoneyDut"})
-            clickBox(editor, box);
-        showPage(editor, kJobDescriptionPage);
-        for (int n = 1; n < 100; ++n) {
-            SCOPED_TRACE(n);
+    int failures = 0;
+    bool done = false;
+    for (int n = 1; n < 100 && !done; ++n) {
+        SCOPED_TRACE(n);
+        setFields(session, "JOB.DB", kClerk,
+                  {{kKeyFields[0], old[0]}, {kKeyFields[1], old[1]}, {kKeyFields[2], old[2]}});
+        runEditor(session, tolerant, kClerk, [&](TJobDescription& editor) {
+            for (const char* box : {"People", "Money2", "MoneyDut"})
+                clickBox(editor, box);
             tolerant.clearRecords();
             db::faultinjection::failCall(n);
-            ui::click(editor, "Button5");
-            if (tolerant.shown().isEmpty())
-                break; // the n-th call came after the compile's last
+            showPage(editor, kJobDescriptionPage);
+            db::faultinjection::failCall(0);
+            if (tolerant.shown().isEmpty()) {
+                done = true; // the n-th call came after the compile's last
+                EXPECT_EQ(storedTexts(session), compiled);
+                return;
+            }
             ++failures;
             ASSERT_EQ(tolerant.shown().size(), 1);
             const ui::ShownBox shown = tolerant.shown().first();
@@ -395,17 +403,14 @@ TEST_F(JobDescriptionCompile, FailingTableLeavesTheStoredTextsAsTheyWere) {
                 return shown == errorBox(m);
             })) << shown;
             EXPECT_EQ(editor.WPRichText1->paragraphCount(), 0);
-            EXPECT_EQ(storedTexts(session), before);
-            const QStringList held = bufferTexts(editor);
-            const bool whole =
-                held[0].contains("lead people") && held[1].contains("budget") && held[2].contains("count cash");
-            EXPECT_TRUE(held == before || whole) << held.join('|').toStdString();
-        }
-        db::faultinjection::failCall(0);
-        EXPECT_EQ(editor.WPRichText1->paragraphCount(), 12);
-    });
+            EXPECT_EQ(storedTexts(session), old);
+            showPage(editor, 4);
+            const QStringList stored = storedTexts(session);
+            EXPECT_TRUE(stored == old || stored == compiled) << stored.join('|').toStdString();
+        });
+    }
+    EXPECT_TRUE(done);
     EXPECT_GT(failures, 3);
-    EXPECT_EQ(storedTexts(session)[2], " \r\ncount cash\r\nJob Rating:3 Company Rating:4\r\n \r\n");
 }
 
 } // namespace

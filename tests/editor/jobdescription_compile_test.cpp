@@ -9,6 +9,7 @@
 #include "platform/ui/messagebox.h"
 #include "uiinput.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -16,6 +17,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 

@@ -341,13 +341,13 @@ private:
     TZoomDBMemo* personSpecBox(ui::LayoutBuilder& b, const QString& name, QWidget* page, int left, int top,
                                const QString& field, void (TJobDescription::*handler)(), const QString& guidance);
     // Sets the guidance hint of a box of the family.
-    void ShowGuidance(TZoomDBMemo* box);
+    void showGuidance(TZoomDBMemo* box);
     // Adds one page's nine category boxes to the family, in the order of sectionCategories().
     void addCategoryBoxes(jobdata::SectionKind kind, const QList<ui::CheckBox*>& boxes);
 
     // The page change's steps.
     // Gives the job shown one more than the highest "Number" among the jobs of its title.
-    void NumberJob();
+    void numberJob();
     // Ticks the box of each section in which the job has an entry under its current "Number";
     // unticks none.
     void RefreshCategoryChecks();

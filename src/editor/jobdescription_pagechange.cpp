@@ -5,23 +5,15 @@
 
 #include "editor/jobdescription.h"
 
-#include "platform/db/lookupcursor.h"
 #include "platform/richtext/richtexteditor.h"
 
 #include <algorithm>
-
-namespace {
-
-// Jobs read at a time while the jobs of a title are looked through.
-constexpr int kScanPage = 64;
-
-} // namespace
 
 void TJobDescription::Tab1Click() {
     // A job already in edit or not stored yet stays as it is; an empty table starts a new job.
     Job->edit();
     if (JobNumber->asInteger() < 1)
-        NumberJob();
+        numberJob();
     Job->post();
     RefreshCategoryChecks();
 
@@ -42,23 +34,19 @@ void TJobDescription::Tab1Click() {
     }
 }
 
-void TJobDescription::NumberJob() {
+void TJobDescription::numberJob() {
     // The pending edit ends first, so that a changed job is stored under the key it has now (an
     // untouched new job is dropped, which leaves an empty table empty); the job is then edited
-    // where it stands. The jobs of its title are read through a cursor of their own, so the job
-    // shown never moves and its controls are not refreshed once per job.
+    // where it stands. The jobs of its title are read without moving the table, so the job shown
+    // stays and its controls are not refreshed once per job.
     Job->checkBrowseMode();
     Job->edit();
     if (JobNumber->asInteger() >= 1)
         return; // an untouched new job was dropped and the job it stood over has a number
-    const QString title = JobJobTitle->asString();
-    const db::LookupCursor jobs(*Job, {JobNumber->fieldName()});
     CurNumber = 0;
-    for (auto rows = jobs.inRange({title}, kScanPage); !rows.isEmpty();
-         rows = jobs.inRange({title}, kScanPage, rows.back().bookmark)) {
-        for (const db::LookupCursor::Row& row : rows)
-            CurNumber = std::max(CurNumber, row.texts.front().toInt()); // empty reads as 0
-    }
+    Job->forEachInRange({JobJobTitle->asString()}, *JobNumber, [this](const QVariant& number) {
+        CurNumber = std::max(CurNumber, number.toInt()); // empty reads as 0
+    });
     ++CurNumber;
     // 32767 is the highest number a job can hold; the field refuses one more with its range message.
     JobNumber->setAsInteger(CurNumber);

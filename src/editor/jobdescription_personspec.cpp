@@ -4,24 +4,24 @@
 
 #include "editor/jobdescription.h"
 
-void TJobDescription::ShowGuidance(TZoomDBMemo* box) {
+void TJobDescription::showGuidance(TZoomDBMemo* box) {
     for (const PersonSpecBox& row : FPersonSpecBoxes) {
         if (row.box == box)
             ui::setHint(box, row.guidance);
     }
 }
 
-void TJobDescription::PhysMDblClick() { ShowGuidance(PhysM); }
-void TJobDescription::PhysDDblClick() { ShowGuidance(PhysD); }
-void TJobDescription::AttainMDblClick() { ShowGuidance(AttainM); }
-void TJobDescription::AttainDDblClick() { ShowGuidance(AttainD); }
-void TJobDescription::IntelMDblClick() { ShowGuidance(IntelM); }
-void TJobDescription::IntelDDblClick() { ShowGuidance(IntelD); }
-void TJobDescription::SpecMDblClick() { ShowGuidance(SpecM); }
-void TJobDescription::SpecDDblClick() { ShowGuidance(SpecD); }
-void TJobDescription::IntMDblClick() { ShowGuidance(IntM); }
-void TJobDescription::IntDDblClick() { ShowGuidance(IntD); }
-void TJobDescription::DispMDblClick() { ShowGuidance(DispM); }
-void TJobDescription::DispDDblClick() { ShowGuidance(DispD); }
-void TJobDescription::CircMDblClick() { ShowGuidance(CircM); }
-void TJobDescription::CircDDblClick() { ShowGuidance(CircD); }
+void TJobDescription::PhysMDblClick() { showGuidance(PhysM); }
+void TJobDescription::PhysDDblClick() { showGuidance(PhysD); }
+void TJobDescription::AttainMDblClick() { showGuidance(AttainM); }
+void TJobDescription::AttainDDblClick() { showGuidance(AttainD); }
+void TJobDescription::IntelMDblClick() { showGuidance(IntelM); }
+void TJobDescription::IntelDDblClick() { showGuidance(IntelD); }
+void TJobDescription::SpecMDblClick() { showGuidance(SpecM); }
+void TJobDescription::SpecDDblClick() { showGuidance(SpecD); }
+void TJobDescription::IntMDblClick() { showGuidance(IntM); }
+void TJobDescription::IntDDblClick() { showGuidance(IntD); }
+void TJobDescription::DispMDblClick() { showGuidance(DispM); }
+void TJobDescription::DispDDblClick() { showGuidance(DispD); }
+void TJobDescription::CircMDblClick() { showGuidance(CircM); }
+void TJobDescription::CircDDblClick() { showGuidance(CircD); }

@@ -72,7 +72,9 @@ QList<LookupCursor::Row> LookupCursor::before(const Bookmark& row, int n) const 
     return toRows(*m_storage, m_storage->storage.before({}, row, n));
 }
 
-QVariantList LookupCursor::keyPrefix(const QStringList& values) const {
+QList<LookupCursor::Row> LookupCursor::from(const QStringList& values, int n) const {
+    if (n <= 0)
+        return {};
     if (values.size() > m_storage->keys.size())
         throw EDatabaseError(QStringLiteral("Too many key values"));
     QVariantList prefix;
@@ -80,24 +82,7 @@ QVariantList LookupCursor::keyPrefix(const QStringList& values) const {
         const auto& k = m_storage->keys[i];
         prefix.append(storedvalue::keyFromText(k.def, k.min, k.max, values[i]));
     }
-    return prefix;
-}
-
-QList<LookupCursor::Row> LookupCursor::from(const QStringList& values, int n) const {
-    if (n <= 0)
-        return {};
-    return toRows(*m_storage, m_storage->storage.from(keyPrefix(values), n));
-}
-
-QList<LookupCursor::Row> LookupCursor::inRange(const QStringList& values, int n, const Bookmark& row) const {
-    if (n <= 0)
-        return {};
-    const QVariantList range = keyPrefix(values);
-    if (row.isEmpty())
-        return toRows(*m_storage, m_storage->storage.first(range, n));
-    if (row.size() != m_storage->keys.size())
-        return {};
-    return toRows(*m_storage, m_storage->storage.after(range, row, n));
+    return toRows(*m_storage, m_storage->storage.from(prefix, n));
 }
 
 } // namespace db

@@ -1,8 +1,7 @@
 #pragma once
 // LookupCursor: a second, read-only cursor over an open table's file, for look-up lists. It reads
 // the rows it is asked for, in key order, by key position, without moving the table's own cursor
-// and without holding a lock between calls. Ranges of the table are not applied; a range of its
-// own can be walked (inRange).
+// and without holding a lock between calls. Ranges of the table are not applied.
 
 #include "platform/db/table.h"
 
@@ -34,14 +33,8 @@ public:
     // Up to n rows from the first whose leading key fields are at or after values (converted as
     // key writes would convert them); for typing to search.
     QList<Row> from(const QStringList& values, int n) const;
-    // Up to n rows whose leading key fields equal values (converted as from converts them), from
-    // the first such row, or from the one after row when row is given; for walking a range
-    // without moving the table.
-    QList<Row> inRange(const QStringList& values, int n, const Bookmark& row = {}) const;
 
 private:
-    QVariantList keyPrefix(const QStringList& values) const;
-
     std::unique_ptr<LookupStorage> m_storage;
 };
 

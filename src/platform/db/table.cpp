@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace db {
 
@@ -320,6 +321,25 @@ void Table::cancelRange() {
 }
 
 bool Table::hasRange() const { return m_hasRange; }
+
+void Table::forEachInRange(const QStringList& values, const Field& field,
+                           const std::function<void(const QVariant& value)>& visit) const {
+    checkActive();
+    const auto at = std::find_if(m_fields.begin(), m_fields.end(), [&](const auto& f) { return f.get() == &field; });
+    if (at == m_fields.end())
+        throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(field.fieldName()));
+    const qsizetype index = at - m_fields.begin();
+    const QVariantList range = storedKeyValues(values);
+    // A page of rows at a time, each page one indexed query after the last row of the one before.
+    constexpr int kPage = 64;
+    for (auto rows = m_storage->first(range, kPage); !rows.isEmpty();
+         rows = m_storage->after(range, m_storage->keyOf(rows.back()), kPage)) {
+        for (const QVariantList& row : rows)
+            visit(storedvalue::fromStored(field.dataType(), row[index]));
+        if (rows.size() < kPage)
+            break;
+    }
+}
 
 // ---- editing ----
 

@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -82,6 +83,13 @@ public:
     // Shows the whole table again, on the same row.
     void cancelRange();
     bool hasRange() const;
+    // Reads the stored rows whose leading key fields equal values (converted as for setRange), in
+    // key order, and hands visit the value of field in each; the table's own range is not applied.
+    // The cursor, its row and a pending edit stay as they are (a row not posted yet is not among
+    // those read), and no data-aware control is told. For looking through a range while the row
+    // shown stays.
+    void forEachInRange(const QStringList& values, const Field& field,
+                        const std::function<void(const QVariant& value)>& visit) const;
 
     // Edit does nothing in edit or insert state and starts a new row on an empty table.
     void edit();

@@ -68,35 +68,6 @@ TEST_F(Lookup, FromConvertsTypedValuesAsKeyWritesDo) {
     EXPECT_THROW_MSG(cursor.from({"A", "x", "four"}, 2), sys::EConvertError, "'four' is not a valid integer value");
 }
 
-// A range walked a page at a time: every row of the range once, in key order, and no row beyond it.
-TEST_F(Lookup, WalksARangeInPages) {
-    db::LookupCursor cursor(*table, {"Description"});
-    struct Case {
-        QStringList values;
-        QStringList expected;
-    };
-    const Case cases[] = {
-        {{"A"}, {"a1", "a2", "a3", "a4", "a5"}},
-        {{"A", "x"}, {"a1", "a2", "a3", "a4", "a5"}},
-        {{"B"}, {"blank", "b7"}},
-        {{"B", ""}, {"blank"}},
-        {{"C", "z", "01"}, {"c1"}},
-        {{"D"}, {}},
-        {{""}, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.values.join('/').toStdString());
-        QStringList walked;
-        for (auto page = cursor.inRange(c.values, 2); !page.isEmpty();
-             page = cursor.inRange(c.values, 2, page.back().bookmark))
-            walked << texts(page);
-        EXPECT_EQ(walked, c.expected);
-    }
-    EXPECT_EQ(texts(cursor.inRange({"A"}, 0)), QStringList{});
-    EXPECT_THROW_MSG(cursor.inRange({"A", "x", "four"}, 2), sys::EConvertError, "'four' is not a valid integer value");
-    EXPECT_EQ(rowText(*table, 3), "A|x|1"); // the table did not move
-}
-
 TEST_F(Lookup, BookmarksMoveTheTable) {
     db::LookupCursor cursor(*table, {"Description"});
     const auto rows = cursor.from({"B"}, 1);

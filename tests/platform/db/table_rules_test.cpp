@@ -196,6 +196,59 @@ TEST_F(TableRules, RangeHoldsExactlyTheMatchingRowsInKeyOrder) {
     EXPECT_EQ(walkForward(*table), kInitialRows);
 }
 
+// A range looked through without moving: every stored row of it once, in key order, across pages
+// of reads; the cursor, its pending edit and the table's own range stay, and no control is told.
+TEST_F(TableRules, ForEachInRangeLeavesTheCursorAndItsEdit) {
+    for (int n = 3; n <= 150; ++n)
+        addRow(*table, {"People Objectives", "Clerk", QString::number(n), ""});
+    addRow(*table, {"People Objectives", "Clerk", "", "no number"});
+    db::Field* number = table->fieldByName("Number");
+    const auto numbers = [&](const QStringList& values) {
+        QStringList seen;
+        table->forEachInRange(values, *number, [&](const QVariant& v) { seen << (v.isNull() ? "-" : v.toString()); });
+        return seen;
+    };
+    QStringList clerks{"-"};
+    for (int n = 1; n <= 150; ++n)
+        clerks << QString::number(n);
+    const struct {
+        QStringList values;
+        QStringList expected;
+    } cases[] = {
+        {{"People Objectives", "Clerk"}, clerks},
+        {{"People Objectives"}, clerks + QStringList{"1"}},
+        {{"Money Duties"}, {"5"}},
+        {{"Money Duties", "Clerk", "05"}, {"5"}},
+        {{"Money"}, {}},
+        {{""}, {}},
+    };
+
+    table->setRange({"Money Duties"});
+    table->edit();
+    table->fieldByName("Description")->setAsString("pending");
+    db::DataSource source;
+    source.setDataSet(table.get());
+    int told = 0;
+    QObject::connect(&source, &db::DataSource::dataChanged, [&](db::Field*) { ++told; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.values.join('/').toStdString());
+        EXPECT_EQ(numbers(c.values), c.expected);
+    }
+    EXPECT_EQ(table->state(), db::State::Edit);
+    EXPECT_TRUE(table->hasRange());
+    EXPECT_EQ(rowText(*table), "Money Duties|Clerk|5|pending");
+    EXPECT_EQ(told, 0);
+    EXPECT_THROW_MSG(numbers({"A", "B", "1", "x"}), db::EDatabaseError, "Too many key values for Elem");
+    db::Table other;
+    db::Field* stranger = other.addField("Number", db::FieldType::SmallInt);
+    EXPECT_THROW_MSG(table->forEachInRange({}, *stranger, [](const QVariant&) {}), db::EDatabaseError,
+                     "Field 'Number' not found");
+    table->cancel();
+    table->close();
+    EXPECT_THROW_MSG(numbers({"Money Duties"}), db::EDatabaseError,
+                     "Cannot perform this operation on a closed dataset");
+}
+
 TEST_F(TableRules, StepsFromARowPostedOutsideTheRange) {
     struct Case {
         const char* section; // the current row's new section, outside the range

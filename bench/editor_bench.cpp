@@ -2,7 +2,10 @@
 // - opening it: JobDesc on a job in the middle of the job table, with a scripted user that leaves
 //   the editor with Cancel at once;
 // - a page change that numbers the job shown (one of ten jobs of its title) and ticks the boxes of
-//   its 27 entries, in an editor kept open, on job and job-description tables of that many rows.
+//   its 27 entries, in an editor kept open, on job and job-description tables of that many rows;
+// - in the same tables, each compile of that job with all 27 boxes ticked: the job description by
+//   its Recompile button, the person specification by its own, and a page change to the emptied
+//   job-description page, which compiles it.
 // Reports the time per operation (the median of five runs) and the growth of the process's
 // resident and peak memory over the operations of the last run, and ends with a summary per size
 // and the ratios of the million rows to the thousand.
@@ -16,6 +19,7 @@
 #include "editor/jobdescription.h"
 #include "mirvan/jobdesc.h"
 #include "mirvan/longstring.h"
+#include "platform/richtext/richtexteditor.h"
 #include "platform/ui/control.h"
 #include "platform/ui/scripteduser.h"
 #include "tables/tablefiles.h"
@@ -30,6 +34,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -51,8 +56,15 @@ QString groupDepartmentOf(int row) { return departmentOf(row % kJobsPerTitle); }
 
 enum class Layout {
     Open,       // every job its own title, numbered 1; no entries
-    PageChange, // ten jobs to a title; as many entries as jobs, 27 of them the middle job's
+    PageChange, // ten jobs to a title; as many entries as jobs, 27 of them the middle job's, which
+                // also has its fourteen person-specification texts
 };
+
+// The fourteen person-specification fields.
+const char* const kPersonSpecFields[] = {
+    "Physical - M",     "Physical - D",          "Attainments - M",       "Attainments - D",    "Intelligence - M",
+    "Intelligence - D", "Special Aptitudes - M", "Special Aptitudes - D", "Interest types - M", "Interest types - D",
+    "Disposition - M",  "Disposition - D",       "Circumstances - M",     "Circumstances - D"};
 
 // A settings directory and a data directory with the five tables; JOB.DB holds rows jobs and
 // PAY.DB a few grades; JobDesc holds rows entries for the page change and none for opening. The
@@ -75,8 +87,10 @@ public:
                 bench::bindText(insert, 4, gradeOf(row));
                 sqlite3_bind_int(insert, 5, grouped ? row % kJobsPerTitle + 1 : 1);
             });
-        if (grouped)
+        if (grouped) {
             fillEntries();
+            fillPersonSpec();
+        }
         bench::bulkInsert(dataDir() + "/PAY.DB",
                           R"(INSERT INTO "PAY" ("Grade", "Bottom Pay", "Top Pay") VALUES (?1, ?2, ?3))", kGrades,
                           [](sqlite3_stmt* insert, int row) {
@@ -105,18 +119,42 @@ private:
         const int own = int(jobdata::sectionNames().size());
         const QString title = this->title();
         const QString department = this->department();
-        bench::bulkInsert(dataDir() + "/JobDesc.DB",
-                          R"(INSERT INTO "JobDesc" ("Job Title", "Department", "Section", "Element", "Sub Element", )"
-                          R"("Number") VALUES (?1, ?2, 'Head Office', ?3, ?4, ?5))",
-                          m_rows, [=, rows = m_rows](sqlite3_stmt* insert, int row) {
-                              const bool mine = row < own;
-                              const int titles = rows / kJobsPerTitle;
-                              bench::bindText(insert, 1, mine ? title : titleOf(row / own * own % titles));
-                              bench::bindText(insert, 2, mine ? department : QStringLiteral("Elsewhere"));
-                              bench::bindText(insert, 3, jobdata::sectionNames()[row % own]);
-                              bench::bindText(insert, 4, QStringLiteral("Sub %1").arg(row / own));
-                              sqlite3_bind_int(insert, 5, mine ? kNumberGiven : 1);
-                          });
+        bench::bulkInsert(
+            dataDir() + "/JobDesc.DB",
+            R"(INSERT INTO "JobDesc" ("Job Title", "Department", "Section", "Element", "Sub Element", )"
+            R"("Number", "Description", "Importance", "Company Importance") )"
+            R"(VALUES (?1, ?2, 'Head Office', ?3, ?4, ?5, ?6, 50, 60))",
+            m_rows, [=, rows = m_rows](sqlite3_stmt* insert, int row) {
+                const bool mine = row < own;
+                const int titles = rows / kJobsPerTitle;
+                bench::bindText(insert, 1, mine ? title : titleOf(row / own * own % titles));
+                bench::bindText(insert, 2, mine ? department : QStringLiteral("Elsewhere"));
+                bench::bindText(insert, 3, jobdata::sectionNames()[row % own]);
+                bench::bindText(insert, 4, QStringLiteral("Sub %1").arg(row / own));
+                sqlite3_bind_int(insert, 5, mine ? kNumberGiven : 1);
+                bindMemo(insert, 6,
+                         QStringLiteral("Look after %1\r\nand report on it").arg(jobdata::sectionNames()[row % own]));
+            });
+    }
+
+    // The middle job's fourteen person-specification texts, two lines each.
+    void fillPersonSpec() {
+        QString assignments;
+        for (const char* field : kPersonSpecFields)
+            assignments += QStringLiteral("%1\"%2\" = CAST('%2 needed\r\nfor the job' AS BLOB)")
+                               .arg(assignments.isEmpty() ? "" : ", ", QLatin1String(field));
+        const QByteArray update = QStringLiteral(R"(UPDATE "JOB" SET %1 WHERE "Job Title" = ?1 AND "Department" = ?2)")
+                                      .arg(assignments)
+                                      .toUtf8();
+        bench::bulkInsert(dataDir() + "/JOB.DB", update.constData(), 1, [this](sqlite3_stmt* insert, int) {
+            bench::bindText(insert, 1, title());
+            bench::bindText(insert, 2, department());
+        });
+    }
+
+    static void bindMemo(sqlite3_stmt* insert, int index, const QString& text) {
+        const QByteArray utf8 = text.toUtf8();
+        sqlite3_bind_blob(insert, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
     }
 
     void write(const QString& name, const QString& text) const {
@@ -184,11 +222,15 @@ struct Memory {
 };
 std::map<std::string, Memory> memoryFigures; // by benchmark name
 
-// The two operations, by their benchmark name's stem and their summary label.
+// The operations, by their benchmark name's stem and their summary label.
 const struct Operation {
     const char* stem;
     const char* label;
-} kOperations[] = {{"openEditor", "open editor"}, {"pageChange", "page change"}};
+} kOperations[] = {{"openEditor", "open editor"},
+                   {"pageChange", "page change"},
+                   {"compileJobDescription", "Recompile Job Description"},
+                   {"compilePersonSpec", "Recompile Person Specification"},
+                   {"pageChangeCompile", "page change with compile"}};
 
 std::string benchName(const Operation& op, int rows) { return std::string(op.stem) + "/" + std::to_string(rows); }
 
@@ -288,15 +330,96 @@ void changePage(benchmark::State& state, int rows) {
         state.SkipWithError("a message was shown");
 }
 
+// One compile in the open editor: true when it gave its document.
+using Compile = bool (*)(TJobDescription& editor);
+// What the editor needs before each compile, untimed (nullptr: nothing).
+using Prepare = void (*)(TJobDescription& editor);
+
+bool recompileJobDescription(TJobDescription& editor) {
+    editor.Button5Click();
+    return editor.WPRichText1->paragraphCount() == 12 &&
+           editor.JobKeyDuties->asString().contains("Look after External Duties") &&
+           editor.Job->state() == db::State::Browse;
+}
+
+bool recompilePersonSpec(TJobDescription& editor) {
+    editor.Button6Click();
+    return editor.personwp->paragraphCount() == 4 + 14 + 2 + 14 + 1;
+}
+
+void emptyJobDescriptionPage(TJobDescription& editor) {
+    editor.WPRichText1->clear();
+    editor.Tab1->setPageIndex(5);
+}
+
+bool pageChangeWithCompile(TJobDescription& editor) {
+    editor.Tab1Click();
+    return editor.WPRichText1->paragraphCount() == 12;
+}
+
+// Opens the editor on the middle job of the page-change tables with all 27 boxes ticked and times
+// one kind of compile in it.
+void compileInEditor(benchmark::State& state, int rows, const Operation& op, Compile compile, Prepare prepare) {
+    const EditorData& data = editorData(rows, Layout::PageChange);
+    qputenv("WINDIR", data.settingsDir().toUtf8());
+    const char* const kFailed = "the compile did not give its document";
+    const char* failure = "the editor did not open";
+    ui::ScriptedUser user;
+    user.onModal("TJobDescription", [&](ui::Form& form) {
+        auto& editor = static_cast<TJobDescription&>(form);
+        failure = kFailed;
+        for (const TJobDescription::CategoryBox& c : editor.CategoryBoxes())
+            c.box->setChecked(true);
+        if (prepare)
+            prepare(editor);
+        // The first compile lays out what lives for the editor; it is not timed.
+        if (editor.JobJobTitle->asString() != data.title() || !compile(editor))
+            return;
+        failure = nullptr;
+        const MemoryWatch memory;
+        for (auto _ : state) {
+            if (prepare) {
+                state.PauseTiming();
+                prepare(editor);
+                state.ResumeTiming();
+            }
+            if (!compile(editor)) {
+                state.SkipWithError(kFailed);
+                break;
+            }
+        }
+        memory.done(state, benchName(op, rows));
+        ui::findControl<QAbstractButton>(form, "Cancel1")->click();
+    });
+    const mirvan::LongString title(data.title().toStdString());
+    const mirvan::LongString department(data.department().toStdString());
+    const mirvan::LongString section("Head Office");
+    JobDesc(title.data(), department.data(), section.data());
+    if (failure)
+        state.SkipWithError(failure);
+    else if (!user.unexpected().isEmpty() || !user.shown().isEmpty())
+        state.SkipWithError("a message was shown");
+}
+
+void compileJobDescription(benchmark::State& state, int rows) {
+    compileInEditor(state, rows, kOperations[2], recompileJobDescription, nullptr);
+}
+void compilePersonSpec(benchmark::State& state, int rows) {
+    compileInEditor(state, rows, kOperations[3], recompilePersonSpec, nullptr);
+}
+void changePageWithCompile(benchmark::State& state, int rows) {
+    compileInEditor(state, rows, kOperations[4], pageChangeWithCompile, emptyJobDescriptionPage);
+}
+
 void printSummary(const bench::SummaryReporter& reporter) {
-    std::printf("\n%-12s %9s %12s %16s %16s\n", "operation", "rows", "ms per op", "resident +kB", "peak +kB");
+    std::printf("\n%-32s %9s %12s %16s %16s\n", "operation", "rows", "ms per op", "resident +kB", "peak +kB");
     for (const Operation& op : kOperations) {
         for (int rows : kSizes) {
             const double ns = reporter.nsPerOperation(benchName(op, rows));
             if (ns < 0)
                 continue;
             const Memory m = memoryFigures[benchName(op, rows)];
-            std::printf("%-12s %9d %12.2f %16ld %16ld\n", op.label, rows, ns / 1e6, m.residentGrowth, m.peakGrowth);
+            std::printf("%-32s %9d %12.2f %16ld %16ld\n", op.label, rows, ns / 1e6, m.residentGrowth, m.peakGrowth);
         }
     }
     // The budget: the same time (within 20%) and the same memory at a million rows as at a thousand.
@@ -330,8 +453,10 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler(quietHandler);
     }
-    void (*const run[])(benchmark::State&, int) = {openEditor, changePage};
-    for (int i = 0; i < 2; ++i) {
+    void (*const run[])(benchmark::State&, int) = {openEditor, changePage, compileJobDescription, compilePersonSpec,
+                                                   changePageWithCompile};
+    static_assert(std::size(run) == std::size(kOperations));
+    for (size_t i = 0; i < std::size(run); ++i) {
         for (int rows : kSizes)
             benchmark::RegisterBenchmark(benchName(kOperations[i], rows).c_str(), run[i], rows)
                 ->Unit(benchmark::kMillisecond)

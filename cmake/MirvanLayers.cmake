@@ -63,22 +63,3 @@ function(mirvan_add_layer name)
         MIRVAN_FOLDER ${folder})
     set_property(GLOBAL APPEND PROPERTY MIRVAN_LAYERS ${name})
 endfunction()
-
-# mirvan_add_layer_variant(NAME VARIANT SOURCES file... DEFINITIONS definition...)
-# A test-only build of layer NAME, mirvan_NAME_VARIANT: the layer's sources and the given ones,
-# compiled with the given definitions, with the layer's include root and libraries. Only tests
-# link it; libMirvan.so never does.
-function(mirvan_add_layer_variant name variant)
-    cmake_parse_arguments(V "" "" "SOURCES;DEFINITIONS" ${ARGN})
-    set(layer mirvan_${name})
-    get_target_property(sources ${layer} MIRVAN_SOURCES)
-    set(target ${layer}_${variant})
-    add_library(${target} STATIC ${sources} ${V_SOURCES})
-    target_compile_definitions(${target} PRIVATE ${V_DEFINITIONS})
-    foreach(property INCLUDE_DIRECTORIES LINK_LIBRARIES INTERFACE_INCLUDE_DIRECTORIES INTERFACE_LINK_LIBRARIES)
-        get_target_property(value ${layer} ${property})
-        if(value)
-            set_property(TARGET ${target} PROPERTY ${property} "${value}")
-        endif()
-    endforeach()
-endfunction()

@@ -6,11 +6,13 @@
 // they go when the window is freed, and tables still open close then, dropping a pending edit.
 //
 // Controls are laid out in jobdescription_layout.cpp; the handlers of opening, leaving and help
-// are in src/entry/jobdescription_run.cpp; the page change is in jobdescription_pagechange.cpp.
+// are in src/entry/jobdescription_run.cpp; the page change is in jobdescription_pagechange.cpp; the
+// two documents are compiled in jobdescription_documents.cpp.
 
 #include "controls/zoomdbmemo.h"
 #include "data/jobtables.h"
 #include "data/sectionnames.h"
+#include "documents/jobdescriptioncompiler.h"
 #include "platform/ui/dbedit.h"
 #include "platform/ui/dblookupcombo.h"
 #include "platform/ui/dblookuplist.h"
@@ -56,7 +58,7 @@ public:
         QString guidance;
     };
     // The fourteen boxes row by row, each row's mandatory box before its discretionary one. Filled
-    // by the layout.
+    // by the layout; the person-specification compiler reads them in this order.
     const QList<PersonSpecBox>& PersonSpecBoxes() const { return FPersonSpecBoxes; }
 
     // Areas of the window.
@@ -281,9 +283,9 @@ public:
 
     // Click of Tab1, after every page change by the user (also a click on the tab shown or beside
     // the tabs): edits the job, numbers it when it has no number (one more than the highest number
-    // of its title), posts it, ticks the category boxes of its entries and shows the Recompile
-    // button of the page. A failure is shown in the error box and ends it at that step; at a
-    // read-only level that is the first step.
+    // of its title), posts it, ticks the category boxes of its entries, shows the Recompile
+    // button of the page and compiles a document page shown while it is empty. A failure is shown
+    // in the error box and ends it at that step; at a read-only level that is the first step.
     void Tab1Click();
 
     // Entry handlers of the fourteen person-specification boxes: each gives its own box its
@@ -302,6 +304,17 @@ public:
     void DispDDblClick();
     void CircMDblClick();
     void CircDDblClick();
+
+    // The job description (page "Job Description"). Compiling edits the job and, unless its title
+    // is empty ("You must enter a Job Title" and nothing else), builds the texts of its entries in
+    // the ticked categories, stores them in "Key Objectives", "Key Responsibilities" and "Key
+    // Duties" and posts the job, then builds the document in WPRichText1 from them. A failing
+    // search or post is shown in the error box and ends it there, the stored texts unchanged.
+    void CompjobClick();
+    // "Recompile Job Description": clears WPRichText1, then compiles.
+    void Button5Click();
+    // "Recompile Person Specification": clears personwp, then compiles the person specification.
+    void Button6Click();
 
     // True when the creation handler refused the access level: nothing was opened or asked, and
     // the window is not to be shown.
@@ -338,6 +351,12 @@ private:
     // Ticks the box of each section in which the job has an entry under its current "Number";
     // unticks none.
     void RefreshCategoryChecks();
+
+    // The person specification (page "Person Specification Report"), built in personwp from the
+    // fourteen boxes and their fields of the job shown; changes nothing else.
+    void CompilePersonSpec();
+    // The nine categories of a kind in category order: section name and whether its box is ticked.
+    QList<documents::KeyCategory> KeyCategories(jobdata::SectionKind kind) const;
 
     QList<CategoryBox> FCategoryBoxes;
     QList<PersonSpecBox> FPersonSpecBoxes;

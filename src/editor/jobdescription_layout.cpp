@@ -132,6 +132,8 @@ void TJobDescription::buildTopPanel(ui::LayoutBuilder& b) {
     setCancelButton(Cancel1);
     OK1->onClick([this] { OK1Click(); });
     Cancel1->onClick([this] { Cancel1Click(); });
+    Button5->onClick([this] { Button5Click(); });
+    Button6->onClick([this] { Button6Click(); });
 }
 
 void TJobDescription::buildJobPage(ui::LayoutBuilder& b, QWidget* page) {

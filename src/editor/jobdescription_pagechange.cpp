@@ -1,8 +1,11 @@
 // The page change: Tab1's click, after every page change by the user. It numbers the job shown
 // when it has no number, stores it, ticks the category boxes of the sections in which it has
-// entries and shows the Recompile button of the page now shown.
+// entries, shows the Recompile button of the page now shown and compiles that page's document when
+// it is empty.
 
 #include "editor/jobdescription.h"
+
+#include "platform/richtext/richtexteditor.h"
 
 #include <algorithm>
 
@@ -18,11 +21,13 @@ void TJobDescription::Tab1Click() {
     if (page == "Job Description") {
         Button6->hide();
         Button5->show();
-        // An empty job description is compiled here, on its page's first showing.
+        if (WPRichText1->paragraphCount() == 0)
+            CompjobClick();
     } else if (page == "Person Specification Report") {
         Button5->hide();
         Button6->show();
-        // An empty person specification is compiled here, on its page's first showing.
+        if (personwp->paragraphCount() == 0)
+            CompilePersonSpec();
     } else {
         Button5->hide();
         Button6->hide();

@@ -6,13 +6,12 @@
 #include "platform/ui/control.h"
 #include "platform/ui/scripteduser.h"
 
+#include "qtprinting.h"
+
 #include <QString>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <ostream>
-
-// gtest output of Qt strings.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace ui {
 

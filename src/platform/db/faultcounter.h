@@ -1,5 +1,8 @@
 #pragma once
-// The counter behind faultinjection.h, for the engine wrappers of the data layer.
+// The seam behind faultinjection.h, for the engine wrappers of the data layer. The data layer's
+// own definition (nofaults.cpp) never fails a call; the tests link the counting one
+// (faultinjection.cpp, target mirvan_db_faultinjection) in its place, so the production build has
+// no counter.
 
 namespace db::faultinjection {
 

@@ -1,8 +1,9 @@
 #pragma once
 // Test hook around the engine: every call that runs a statement (prepared-statement steps and
 // direct executions) passes through one counter, so that a test can make exactly one of them fail
-// and prove that the operation then changed nothing and damaged no file. Only in the tests' build
-// of the data layer (mirvan_db_faultinjection); the production build has no counter.
+// and prove that the operation then changed nothing and damaged no file. Only the tests link it
+// (mirvan_db_faultinjection, in place of the data layer's own seam); the production build has no
+// counter.
 
 namespace db::faultinjection {
 

@@ -1,6 +1,7 @@
 #include "platform/db/sqliteconnection.h"
 
 #include "platform/db/busytimeout.h"
+#include "platform/db/faultcounter.h"
 #include "platform/db/messages.h"
 #include "platform/db/storedvalue.h"
 #include "platform/db/textcodec.h"
@@ -13,9 +14,6 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
-#ifdef MIRVAN_FAULT_INJECTION
-#include "platform/db/faultcounter.h"
-#endif
 
 namespace db {
 
@@ -25,16 +23,6 @@ namespace {
     if (why.isEmpty())
         msg::raise(msg::Message::NotATableFile, {path});
     msg::raise(msg::Message::NotATableFileWhy, {path, why});
-}
-
-// True when the tests' fault-injection counter makes this engine call fail; the production build
-// has no counter.
-bool injectedFault() {
-#ifdef MIRVAN_FAULT_INJECTION
-    return faultinjection::nextCallFails();
-#else
-    return false;
-#endif
 }
 
 struct ResetOnExit {
@@ -181,13 +169,13 @@ sqlite3_stmt* SqliteConnection::prepare(const QByteArray& sql) {
 }
 
 int SqliteConnection::step(sqlite3_stmt* statement) {
-    if (injectedFault())
+    if (faultinjection::nextCallFails())
         return SQLITE_IOERR;
     return sqlite3_step(statement);
 }
 
 int SqliteConnection::exec(const char* sql) {
-    if (injectedFault())
+    if (faultinjection::nextCallFails())
         return SQLITE_IOERR;
     const int rc = sqlite3_exec(m_db.get(), sql, nullptr, nullptr, nullptr);
     return rc == SQLITE_OK ? rc : sqlite3_extended_errcode(m_db.get());

@@ -52,6 +52,8 @@ QString DBMemo::toFieldText(const QString& widgetText) {
 
 QString DBMemo::fieldText() const { return toFieldText(toPlainText()); }
 
+int DBMemo::lineCount() const { return int(Memo::linesOf(toPlainText()).size()); }
+
 void DBMemo::refresh() {
     const db::Field* f = m_link->field();
     QPlainTextEdit::setReadOnly(m_readOnly || !m_link->canModify());

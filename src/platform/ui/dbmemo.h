@@ -43,6 +43,9 @@ public:
 
     // The text in the field's form: line feeds become CR LF.
     QString fieldText() const;
+    // The number of lines shown: 0 for an empty text; a final line break starts no further line,
+    // so a text that is only a line break or only blanks has 1 (the rule of Memo::lines).
+    int lineCount() const;
 
     // Conversions at the edge: field text (CR LF, or a lone CR) to widget text and back.
     static QString toWidgetText(const QString& fieldText);

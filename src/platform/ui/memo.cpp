@@ -44,8 +44,7 @@ QString Memo::text() const { return toCrLf(toPlainText()); }
 
 void Memo::setText(const QString& text) { setPlainText(toLf(text)); }
 
-QStringList Memo::lines() const {
-    const QString plain = toPlainText();
+QStringList Memo::linesOf(const QString& plain) {
     if (plain.isEmpty())
         return {};
     QStringList result = plain.split(QChar('\n'));

@@ -28,7 +28,7 @@ public:
     QString text() const;
     void setText(const QString& text);
     // The lines: none for an empty text; a final line break starts no further line.
-    QStringList lines() const;
+    QStringList lines() const { return linesOf(toPlainText()); }
     int lineCount() const { return int(lines().size()); }
     bool wantsTabs() const { return !tabChangesFocus(); }
 
@@ -36,6 +36,9 @@ public:
     static QString toLf(const QString& text);
     // Line breaks of text (CR LF, LF or a lone CR) as CR LF.
     static QString toCrLf(const QString& text);
+    // The lines of a widget's text (line feeds between lines), by the rule of lines(); shared with
+    // DBMemo.
+    static QStringList linesOf(const QString& widgetText);
 };
 
 } // namespace ui

@@ -52,6 +52,27 @@ TEST_F(DBMemoTest, ConvertsAtItsEdge) {
     }
 }
 
+// The line count of the text shown: an empty text has none, a final line break adds none.
+TEST_F(DBMemoTest, LineCountOfTheFieldsText) {
+    auto& t = makeTable("JOB.DB", jobFields(), 1, {{"Clerk"}});
+    ui::DBMemo* m = memo(t);
+    const struct {
+        const char* field;
+        int lines;
+    } cases[] = {
+        {"", 0},           {" ", 1},       {"\r\n", 1},           {"one", 1},
+        {"one\r\ntwo", 2}, {"one\r\n", 1}, {"one\r\ntwo\r\n", 2}, {"\r\n\r\n", 2},
+        {"lone\rcr", 2},   {"\t", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        t.table.edit();
+        t.table.fieldByName("Key Duties")->setAsString(c.field);
+        EXPECT_EQ(m->lineCount(), c.lines);
+        t.table.cancel();
+    }
+}
+
 TEST_F(DBMemoTest, UntouchedMemoLeavesTheFieldAsItWas) {
     auto& t = makeTable("JOB.DB", jobFields(), 1, {{"Clerk", "G1", "", "", "", "", "lone\rcr"}});
     ui::DBMemo* m = memo(t);

@@ -3,11 +3,11 @@
 
 #include "platform/richtext/documentmodel.h"
 
+#include "qtprinting.h"
+
 #include <QString>
 
 #include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << "\"" << s.toStdString() << "\""; }
 
 namespace richtext {
 

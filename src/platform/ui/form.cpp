@@ -131,6 +131,9 @@ void Form::closeEvent(QCloseEvent* event) {
 }
 
 void Form::showEvent(QShowEvent* event) {
+    // Taken when the window becomes active, if it is not yet.
+    if (m_activeControl)
+        m_activeControl->setFocus(Qt::OtherFocusReason);
     if (!m_placed) {
         m_placed = true;
         if (m_centred) {

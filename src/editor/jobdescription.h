@@ -309,8 +309,9 @@ private:
     // The category choice, on the member's row.
     void ChooseCategory(const ElementPanel& member);
     // Creates the job-element dialog (whose creation appends an element), lets fill write the new
-    // element and shows the dialog modally. When fill fails the dialog is freed at once and the
-    // element it appended is dropped; the failure goes on to the caller.
+    // element, shows the dialog modally, hands what its controls still hold to the element and
+    // frees it. When fill fails the dialog is freed unshown and the element it appended is dropped;
+    // the failure goes on to the caller.
     void ShowNewJobElem(const std::function<void()>& fill);
 
     std::array<ElementPanel, kElementMembers> FElementPanels = elementFamily();

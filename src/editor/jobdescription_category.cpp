@@ -38,8 +38,6 @@ void TJobDescription::ChooseCategory(const ElementPanel& member) {
             const bool numbered = !JobNumber->asString().isEmpty() && JobNumber->asInteger() > 0;
             JobElemNumber->setAsInteger(numbered ? JobNumber->asInteger() : 1);
         });
-        // The dialog's memo may still hold text typed last; it belongs to the element.
-        JobElem->updateRecord();
         if (JobElemDescription->asString().isEmpty())
             return; // the panel stays open on the dialog's element, the table without a range
     }
@@ -58,15 +56,16 @@ void TJobDescription::ChooseCategory(const ElementPanel& member) {
 void TJobDescription::ShowNewJobElem(const std::function<void()>& fill) {
     ui::Application& application = ui::Application::instance();
     // The dialog binds to the editor's element data source, reached through the global instance.
-    std::unique_ptr<TNewJobElem> dialog(application.createForm(NewJobElem, *JobDescription));
+    // It is freed when this returns, as the close action Free would free it after the handler.
+    const std::unique_ptr<TNewJobElem> dialog(application.createForm(NewJobElem, *JobDescription));
     try {
         fill();
     } catch (...) {
-        // Never shown: it goes now, with the element its creation appended.
+        // Never shown: the element its creation appended goes with it.
         JobElem->cancel();
-        dialog.reset();
         throw;
     }
-    // Its close action frees it once this handler has returned.
-    application.runModal(*dialog.release());
+    application.runModal(*dialog);
+    // What its memo still holds (typed last, left with Esc) belongs to the element.
+    JobElem->updateRecord();
 }

@@ -1,0 +1,43 @@
+#include "xvfb.h"
+
+#include <QElapsedTimer>
+#include <QProcessEnvironment>
+
+namespace testsupport {
+
+Xvfb::Xvfb() {
+    m_process.setProgram("Xvfb");
+    m_process.setArguments({"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    m_process.setStandardErrorFile(QProcess::nullDevice());
+    m_process.start();
+    if (!m_process.waitForStarted(5000))
+        return;
+    QElapsedTimer t;
+    t.start();
+    QByteArray out;
+    while (!out.contains('\n') && t.elapsed() < 10000) {
+        m_process.waitForReadyRead(200);
+        out += m_process.readAllStandardOutput();
+    }
+    if (out.contains('\n'))
+        m_display = ":" + QString::fromLatin1(out.trimmed());
+}
+
+Xvfb::~Xvfb() {
+    m_process.terminate();
+    if (!m_process.waitForFinished(3000))
+        m_process.kill();
+    m_process.waitForFinished(1000);
+}
+
+QString xdotool(const QString& display, const QStringList& args) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", display);
+    p.setProcessEnvironment(env);
+    p.start("xdotool", args);
+    p.waitForFinished(5000);
+    return QString::fromLatin1(p.readAllStandardOutput()).trimmed();
+}
+
+} // namespace testsupport

@@ -1,0 +1,26 @@
+#pragma once
+// A fresh X server (Xvfb) for a test's lifetime, and xdotool run against it: real windows, real
+// input events, an empty clipboard.
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace testsupport {
+
+class Xvfb {
+public:
+    // Starts the server; display() is empty when it did not come up within ten seconds.
+    Xvfb();
+    ~Xvfb();
+    const QString& display() const { return m_display; }
+
+private:
+    QProcess m_process;
+    QString m_display;
+};
+
+// Runs xdotool with args on display; its standard output, trimmed.
+QString xdotool(const QString& display, const QStringList& args);
+
+} // namespace testsupport

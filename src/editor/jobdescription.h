@@ -142,7 +142,7 @@ public:
     ui::Label* Label42() const { return ElementPanelOf(ElementMember::Resources).subLabel; }
     ui::DBEdit* DBEdit1() const { return ElementPanelOf(ElementMember::Resources).subSection; }
     ui::Label* Label43() const { return ElementPanelOf(ElementMember::Resources).numberLabel; }
-    ui::DBEdit* DBLookupCombo4() const { return ElementPanelOf(ElementMember::Resources).number; }
+    ui::DBEdit* DBLookupCombo4() const { return ElementPanelOf(ElementMember::Resources).number; } // an edit, whatever its name says
     ui::DBMemo* DescriptionObjRes() const { return ElementPanelOf(ElementMember::Resources).description; }
     // Page "Key Objectives", accountabilities.
     ui::RadioGroup* Account() const { return ElementPanelOf(ElementMember::Account).group; }

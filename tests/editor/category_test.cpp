@@ -42,7 +42,8 @@ QString shownElement(const TJobDescription& editor, ElementMember member) {
     return QStringList{m.section->text(), m.subSection->text(), m.number->text()}.join('|');
 }
 
-bool isOpen(const ElementPanel& m) { return m.panel->isVisible() && m.panel->isEnabled(); }
+// Open: shown (also while its page is not) and enabled.
+bool isOpen(const ElementPanel& m) { return !m.panel->isHidden() && m.panel->isEnabled(); }
 
 // The dialog as it opened: its element's section, sub heading and number.
 QString dialogElement(const TNewJobElem& dialog) {
@@ -99,6 +100,36 @@ TEST_F(CategoryTest, OwnElementShowsTheSectionsFirstElement) {
     run();
     EXPECT_EQ(user.modalRuns(), (QStringList{"TJobDescription"}));
     EXPECT_EQ(user.shown(), ui::Shown());
+}
+
+// Each of the six groups opens its own panel on the chosen category of its own kind; the other
+// panels stay closed.
+TEST_F(CategoryTest, EachGroupOpensItsPanelOnItsSection) {
+    const struct {
+        ElementMember member;
+        const char* section; // of the last item
+    } cases[] = {
+        {ElementMember::Resources, "Other Objectives"},
+        {ElementMember::Account, "External Objectives"},
+        {ElementMember::ResRespGroup, "Other Responsibility"},
+        {ElementMember::AccountRespGroup, "External Responsibility"},
+        {ElementMember::Resedit, "Other Duties"},
+        {ElementMember::Accedit, "External Duties"},
+    };
+    for (const auto& c : cases)
+        session.addElement(c.section, "Clerk", "2", "");
+    onEditor([&](TJobDescription& editor) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.section);
+            const ElementPanel& m = editor.ElementPanelOf(c.member);
+            choose(editor, c.member, m.categories().size() - 1);
+            EXPECT_EQ(shownElement(editor, c.member), QString(c.section) + "|Clerk|2");
+            for (const auto& other : cases)
+                EXPECT_EQ(isOpen(editor.ElementPanelOf(other.member)), &other <= &c);
+        }
+    });
+    run();
+    EXPECT_EQ(user.modalRuns(), QStringList{"TJobDescription"});
 }
 
 // No element of the job's own: the dialog opens on a new element of the section with the job's

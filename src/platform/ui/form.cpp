@@ -131,7 +131,7 @@ void Form::closeEvent(QCloseEvent* event) {
 }
 
 void Form::showEvent(QShowEvent* event) {
-    // Taken when the window becomes active, if it is not yet.
+    // Taken at once, or when the window becomes active if it is not yet.
     if (m_activeControl)
         m_activeControl->setFocus(Qt::OtherFocusReason);
     if (!m_placed) {

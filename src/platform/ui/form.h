@@ -65,7 +65,7 @@ public:
     void setCancelButton(QAbstractButton* button) { m_cancelButton = button; }
     // The focus moves through these controls in this order with Tab.
     void setTabSequence(const QList<QWidget*>& controls);
-    // The control that has the focus whenever the form is shown (nullptr: the first in Qt's order).
+    // The control that has the focus when the form is shown (nullptr: the first in Qt's tab order).
     QWidget* activeControl() const { return m_activeControl; }
     void setActiveControl(QWidget* control) { m_activeControl = control; }
 

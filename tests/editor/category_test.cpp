@@ -181,6 +181,27 @@ TEST_F(CategoryTest, JobWithoutNumber) {
     EXPECT_EQ(session.jobNumber("Clerk", "Accounts", "South"), "0");
 }
 
+// The host's new job, not stored yet, is posted by the choice with all it holds and the number of
+// the section's first element.
+TEST_F(CategoryTest, NewJobIsPostedWithTheElementsNumber) {
+    user.onModal("TJobDescription", [&](ui::Form& form) {
+        TJobDescription& editor = editorOf(form);
+        ASSERT_EQ(editor.Job->state(), db::State::Insert);
+        ui::typeInto(editor, "Weeklyhours", "37");
+        choose(editor, ElementMember::Resources, 0);
+        EXPECT_EQ(editor.Job->state(), db::State::Browse);
+        ui::click(form, "Cancel1");
+    });
+    user.onModal("TNewJobElem", [](ui::Form& form) {
+        ui::typeInto(form, "elemdescription", "Carries the post.");
+        ui::click(form, "BitBtn1");
+    });
+    session.callJobDesc("Porter", "Estates", "West");
+    EXPECT_TRUE(session.jobs().contains("Porter|Estates|West||37"));
+    EXPECT_EQ(session.jobNumber("Porter", "Estates", "West"), "1");
+    EXPECT_TRUE(session.elements().contains("People Objectives|Porter|1|Carries the post."));
+}
+
 // Job numbers outside 1 to 999: the three-value search is refused with the range message; in
 // AccountRespGroup, on an empty section, 0 gives the new element the number 1 and 1000 is refused
 // before the dialog shows, which is then freed with its element dropped.

@@ -5,14 +5,16 @@
 // the five tables with their data sources and field objects (JobTables) and every control below;
 // they go when the window is freed, and tables still open close then, dropping a pending edit.
 //
-// Controls are laid out in jobdescription_layout.cpp; the handlers of opening, leaving and help
-// are in src/entry/jobdescription_run.cpp; the page change is in jobdescription_pagechange.cpp; the
-// two documents are compiled in jobdescription_documents.cpp.
+// Controls are laid out in jobdescription_layout.cpp, the element panels from the family table of
+// elementfamily.cpp; the handlers of opening, leaving and help are in jobdescription_run.cpp; the
+// page change is in jobdescription_pagechange.cpp; the category choice in
+// jobdescription_category.cpp; the two documents are compiled in jobdescription_documents.cpp.
 
 #include "controls/zoomdbmemo.h"
 #include "data/jobtables.h"
 #include "data/sectionnames.h"
 #include "documents/jobdescriptioncompiler.h"
+#include "editor/elementfamily.h"
 #include "platform/ui/dbedit.h"
 #include "platform/ui/dblookupcombo.h"
 #include "platform/ui/dblookuplist.h"
@@ -24,6 +26,8 @@
 
 #include <QList>
 #include <QString>
+#include <array>
+#include <functional>
 
 namespace richtext {
 class RichTextEditor;
@@ -117,32 +121,6 @@ public:
     ui::CheckBox* DirectSupervisor = nullptr;
     ui::CheckBox* Internal1 = nullptr;
     ui::CheckBox* ExternalCustomers = nullptr;
-    ui::RadioGroup* Resources = nullptr;
-    ui::RadioGroup* Account = nullptr;
-    ui::Panel* ResPanel = nullptr;
-    ui::Panel* Panel26 = nullptr;
-    ui::DBNavigator* ObjectResNav = nullptr;
-    ui::PushButton* CancelResObj = nullptr;
-    ui::PushButton* OKPanelResource = nullptr;
-    ui::Label* Label13 = nullptr;
-    ui::DBText* DBText2 = nullptr;
-    ui::Label* Label42 = nullptr;
-    ui::DBEdit* DBEdit1 = nullptr;
-    ui::Label* Label43 = nullptr;
-    ui::DBEdit* DBLookupCombo4 = nullptr; // a read-only edit of "Number", whatever its name says
-    ui::DBMemo* DescriptionObjRes = nullptr;
-    ui::Panel* AccountPanel = nullptr;
-    ui::Panel* Panel27 = nullptr;
-    ui::DBNavigator* ObjResNav = nullptr;
-    ui::PushButton* CancelAccObj = nullptr;
-    ui::PushButton* OKAccountObj = nullptr;
-    ui::Label* Label44 = nullptr;
-    ui::DBText* DBText3 = nullptr;
-    ui::Label* Label45 = nullptr;
-    ui::DBEdit* DBEdit3 = nullptr;
-    ui::Label* Label15 = nullptr;
-    ui::DBEdit* DBEdit2 = nullptr;
-    ui::DBMemo* DescriptionObjAcc = nullptr;
 
     // Page "Key Responsibilities".
     ui::Label* Label24 = nullptr;
@@ -160,32 +138,6 @@ public:
     ui::CheckBox* Direct2 = nullptr;
     ui::CheckBox* Internal2 = nullptr;
     ui::CheckBox* External2 = nullptr;
-    ui::RadioGroup* ResRespGroup = nullptr;
-    ui::RadioGroup* AccountRespGroup = nullptr;
-    ui::Panel* ResRespPanel = nullptr;
-    ui::Panel* Panel10 = nullptr;
-    ui::DBNavigator* ResRespNav = nullptr;
-    ui::PushButton* CancelResResp = nullptr;
-    ui::PushButton* OKResResp = nullptr;
-    ui::Label* Label46 = nullptr;
-    ui::DBText* DBText4 = nullptr;
-    ui::Label* Label48 = nullptr;
-    ui::DBEdit* DBEdit5 = nullptr;
-    ui::Label* Label47 = nullptr;
-    ui::DBEdit* DBEdit4 = nullptr;
-    ui::DBMemo* ResRespDesc = nullptr;
-    ui::Panel* AccountRespPanel = nullptr;
-    ui::Panel* Panel8 = nullptr;
-    ui::DBNavigator* AccountRespNav = nullptr;
-    ui::PushButton* CancelAccountResp = nullptr;
-    ui::PushButton* OKAccountResp = nullptr;
-    ui::Label* Label49 = nullptr;
-    ui::DBText* DBText5 = nullptr;
-    ui::Label* Label51 = nullptr;
-    ui::DBEdit* DBEdit7 = nullptr;
-    ui::Label* Label50 = nullptr;
-    ui::DBEdit* DBEdit6 = nullptr;
-    ui::DBMemo* AccountRespDesc = nullptr;
 
     // Page "Key Duties".
     ui::Label* Label10 = nullptr;
@@ -194,8 +146,6 @@ public:
     ui::Label* Label29 = nullptr;
     ui::Label* Label19 = nullptr;
     ui::Label* Label20 = nullptr;
-    ui::Label* Title7 = nullptr; // shown while ResdutPanel is open
-    ui::Label* Title8 = nullptr; // shown while AccDutPanel is open
     ui::CheckBox* Peopledut = nullptr;
     ui::CheckBox* Builddut = nullptr;
     ui::CheckBox* Equipdut = nullptr;
@@ -205,32 +155,98 @@ public:
     ui::CheckBox* Directdut = nullptr;
     ui::CheckBox* Internaldut = nullptr;
     ui::CheckBox* ExternalDut = nullptr;
-    ui::RadioGroup* Resedit = nullptr;
-    ui::RadioGroup* Accedit = nullptr;
-    ui::Panel* ResdutPanel = nullptr;
-    ui::Panel* Panel6 = nullptr;
-    ui::DBNavigator* DBNavigator3 = nullptr;
-    ui::PushButton* Button3 = nullptr; // Cancel
-    ui::PushButton* Button4 = nullptr; // OK
-    ui::Label* Label52 = nullptr;
-    ui::DBText* DBText6 = nullptr;
-    ui::Label* Label54 = nullptr;
-    ui::DBEdit* DBEdit9 = nullptr;
-    ui::Label* Label53 = nullptr;
-    ui::DBEdit* DBEdit8 = nullptr;
-    ui::DBMemo* Resduties = nullptr;
-    ui::Panel* AccDutPanel = nullptr;
-    ui::Panel* Panel4 = nullptr;
-    ui::DBNavigator* DBNavigator2 = nullptr;
-    ui::PushButton* Button2 = nullptr; // Cancel
-    ui::PushButton* Button1 = nullptr; // OK
-    ui::Label* Label55 = nullptr;
-    ui::DBText* DBText7 = nullptr;
-    ui::Label* Label57 = nullptr;
-    ui::DBEdit* DBEdit11 = nullptr;
-    ui::Label* Label56 = nullptr;
-    ui::DBEdit* DBEdit10 = nullptr;
-    ui::DBMemo* Accountduties = nullptr;
+
+    // The element family (elementfamily.h): the six category radio groups, each with its element panel,
+    // one row each in the order of ElementMember. Every control of a row under its own name:
+    // clang-format off
+    // Page "Key Objectives", resources.
+    ui::RadioGroup* Resources() const { return ElementPanelOf(ElementMember::Resources).group; }
+    ui::Panel* ResPanel() const { return ElementPanelOf(ElementMember::Resources).panel; }
+    ui::Panel* Panel26() const { return ElementPanelOf(ElementMember::Resources).strip; }
+    ui::DBNavigator* ObjectResNav() const { return ElementPanelOf(ElementMember::Resources).navigator; }
+    ui::PushButton* CancelResObj() const { return ElementPanelOf(ElementMember::Resources).cancel; }
+    ui::PushButton* OKPanelResource() const { return ElementPanelOf(ElementMember::Resources).ok; }
+    ui::Label* Label13() const { return ElementPanelOf(ElementMember::Resources).sectionLabel; }
+    ui::DBText* DBText2() const { return ElementPanelOf(ElementMember::Resources).section; }
+    ui::Label* Label42() const { return ElementPanelOf(ElementMember::Resources).subLabel; }
+    ui::DBEdit* DBEdit1() const { return ElementPanelOf(ElementMember::Resources).subSection; }
+    ui::Label* Label43() const { return ElementPanelOf(ElementMember::Resources).numberLabel; }
+    ui::DBEdit* DBLookupCombo4() const { return ElementPanelOf(ElementMember::Resources).number; } // an edit, whatever its name says
+    ui::DBMemo* DescriptionObjRes() const { return ElementPanelOf(ElementMember::Resources).description; }
+    // Page "Key Objectives", accountabilities.
+    ui::RadioGroup* Account() const { return ElementPanelOf(ElementMember::Account).group; }
+    ui::Panel* AccountPanel() const { return ElementPanelOf(ElementMember::Account).panel; }
+    ui::Panel* Panel27() const { return ElementPanelOf(ElementMember::Account).strip; }
+    ui::DBNavigator* ObjResNav() const { return ElementPanelOf(ElementMember::Account).navigator; }
+    ui::PushButton* CancelAccObj() const { return ElementPanelOf(ElementMember::Account).cancel; }
+    ui::PushButton* OKAccountObj() const { return ElementPanelOf(ElementMember::Account).ok; }
+    ui::Label* Label44() const { return ElementPanelOf(ElementMember::Account).sectionLabel; }
+    ui::DBText* DBText3() const { return ElementPanelOf(ElementMember::Account).section; }
+    ui::Label* Label45() const { return ElementPanelOf(ElementMember::Account).subLabel; }
+    ui::DBEdit* DBEdit3() const { return ElementPanelOf(ElementMember::Account).subSection; }
+    ui::Label* Label15() const { return ElementPanelOf(ElementMember::Account).numberLabel; }
+    ui::DBEdit* DBEdit2() const { return ElementPanelOf(ElementMember::Account).number; }
+    ui::DBMemo* DescriptionObjAcc() const { return ElementPanelOf(ElementMember::Account).description; }
+    // Page "Key Responsibilities", resources.
+    ui::RadioGroup* ResRespGroup() const { return ElementPanelOf(ElementMember::ResRespGroup).group; }
+    ui::Panel* ResRespPanel() const { return ElementPanelOf(ElementMember::ResRespGroup).panel; }
+    ui::Panel* Panel10() const { return ElementPanelOf(ElementMember::ResRespGroup).strip; }
+    ui::DBNavigator* ResRespNav() const { return ElementPanelOf(ElementMember::ResRespGroup).navigator; }
+    ui::PushButton* CancelResResp() const { return ElementPanelOf(ElementMember::ResRespGroup).cancel; }
+    ui::PushButton* OKResResp() const { return ElementPanelOf(ElementMember::ResRespGroup).ok; }
+    ui::Label* Label46() const { return ElementPanelOf(ElementMember::ResRespGroup).sectionLabel; }
+    ui::DBText* DBText4() const { return ElementPanelOf(ElementMember::ResRespGroup).section; }
+    ui::Label* Label48() const { return ElementPanelOf(ElementMember::ResRespGroup).subLabel; }
+    ui::DBEdit* DBEdit5() const { return ElementPanelOf(ElementMember::ResRespGroup).subSection; }
+    ui::Label* Label47() const { return ElementPanelOf(ElementMember::ResRespGroup).numberLabel; }
+    ui::DBEdit* DBEdit4() const { return ElementPanelOf(ElementMember::ResRespGroup).number; }
+    ui::DBMemo* ResRespDesc() const { return ElementPanelOf(ElementMember::ResRespGroup).description; }
+    // Page "Key Responsibilities", accountabilities.
+    ui::RadioGroup* AccountRespGroup() const { return ElementPanelOf(ElementMember::AccountRespGroup).group; }
+    ui::Panel* AccountRespPanel() const { return ElementPanelOf(ElementMember::AccountRespGroup).panel; }
+    ui::Panel* Panel8() const { return ElementPanelOf(ElementMember::AccountRespGroup).strip; }
+    ui::DBNavigator* AccountRespNav() const { return ElementPanelOf(ElementMember::AccountRespGroup).navigator; }
+    ui::PushButton* CancelAccountResp() const { return ElementPanelOf(ElementMember::AccountRespGroup).cancel; }
+    ui::PushButton* OKAccountResp() const { return ElementPanelOf(ElementMember::AccountRespGroup).ok; }
+    ui::Label* Label49() const { return ElementPanelOf(ElementMember::AccountRespGroup).sectionLabel; }
+    ui::DBText* DBText5() const { return ElementPanelOf(ElementMember::AccountRespGroup).section; }
+    ui::Label* Label51() const { return ElementPanelOf(ElementMember::AccountRespGroup).subLabel; }
+    ui::DBEdit* DBEdit7() const { return ElementPanelOf(ElementMember::AccountRespGroup).subSection; }
+    ui::Label* Label50() const { return ElementPanelOf(ElementMember::AccountRespGroup).numberLabel; }
+    ui::DBEdit* DBEdit6() const { return ElementPanelOf(ElementMember::AccountRespGroup).number; }
+    ui::DBMemo* AccountRespDesc() const { return ElementPanelOf(ElementMember::AccountRespGroup).description; }
+    // Page "Key Duties", resources.
+    ui::RadioGroup* Resedit() const { return ElementPanelOf(ElementMember::Resedit).group; }
+    ui::Panel* ResdutPanel() const { return ElementPanelOf(ElementMember::Resedit).panel; }
+    ui::Panel* Panel6() const { return ElementPanelOf(ElementMember::Resedit).strip; }
+    ui::DBNavigator* DBNavigator3() const { return ElementPanelOf(ElementMember::Resedit).navigator; }
+    ui::PushButton* Button3() const { return ElementPanelOf(ElementMember::Resedit).cancel; }
+    ui::PushButton* Button4() const { return ElementPanelOf(ElementMember::Resedit).ok; }
+    ui::Label* Label52() const { return ElementPanelOf(ElementMember::Resedit).sectionLabel; }
+    ui::DBText* DBText6() const { return ElementPanelOf(ElementMember::Resedit).section; }
+    ui::Label* Label54() const { return ElementPanelOf(ElementMember::Resedit).subLabel; }
+    ui::DBEdit* DBEdit9() const { return ElementPanelOf(ElementMember::Resedit).subSection; }
+    ui::Label* Label53() const { return ElementPanelOf(ElementMember::Resedit).numberLabel; }
+    ui::DBEdit* DBEdit8() const { return ElementPanelOf(ElementMember::Resedit).number; }
+    ui::DBMemo* Resduties() const { return ElementPanelOf(ElementMember::Resedit).description; }
+    ui::Label* Title7() const { return ElementPanelOf(ElementMember::Resedit).title; }
+    // Page "Key Duties", accountabilities.
+    ui::RadioGroup* Accedit() const { return ElementPanelOf(ElementMember::Accedit).group; }
+    ui::Panel* AccDutPanel() const { return ElementPanelOf(ElementMember::Accedit).panel; }
+    ui::Panel* Panel4() const { return ElementPanelOf(ElementMember::Accedit).strip; }
+    ui::DBNavigator* DBNavigator2() const { return ElementPanelOf(ElementMember::Accedit).navigator; }
+    ui::PushButton* Button2() const { return ElementPanelOf(ElementMember::Accedit).cancel; }
+    ui::PushButton* Button1() const { return ElementPanelOf(ElementMember::Accedit).ok; }
+    ui::Label* Label55() const { return ElementPanelOf(ElementMember::Accedit).sectionLabel; }
+    ui::DBText* DBText7() const { return ElementPanelOf(ElementMember::Accedit).section; }
+    ui::Label* Label57() const { return ElementPanelOf(ElementMember::Accedit).subLabel; }
+    ui::DBEdit* DBEdit11() const { return ElementPanelOf(ElementMember::Accedit).subSection; }
+    ui::Label* Label56() const { return ElementPanelOf(ElementMember::Accedit).numberLabel; }
+    ui::DBEdit* DBEdit10() const { return ElementPanelOf(ElementMember::Accedit).number; }
+    ui::DBMemo* Accountduties() const { return ElementPanelOf(ElementMember::Accedit).description; }
+    ui::Label* Title8() const { return ElementPanelOf(ElementMember::Accedit).title; }
+    // clang-format on
+    const ElementPanel& ElementPanelOf(ElementMember member) const { return FElementPanels[int(member)]; }
 
     // Page "Person Specification".
     ui::DBText* DBText1 = nullptr;
@@ -316,10 +332,26 @@ public:
     // "Recompile Person Specification": clears personwp, then compiles the person specification.
     void Button6Click();
 
+    // Choosing a category in a radio group of the element family, run after the group has taken the
+    // new item (jobdescription_category.cpp). Each opens its panel; when the job has no element of
+    // its own in the chosen section (AccountRespGroupClick: when the section holds none) the
+    // job-element dialog appends one first, and a dialog closed on an empty description ends the
+    // choice there. Otherwise the element table is limited to the section on its first element,
+    // which becomes the current element and gives the job its number; the job is posted and the
+    // element left in edit. A failing step is shown in the error box and ends the choice there.
+    void ResourcesClick();
+    void AccountClick();
+    void ResRespGroupClick();
+    void AccountRespGroupClick();
+    void ReseditClick();
+    void AcceditClick();
+
     // True when the creation handler refused the access level: nothing was opened or asked, and
     // the window is not to be shown.
     bool Refused() const { return FRefused; }
-    // "Number" of the current element, also the running maximum of the job numbering.
+    // The current element: "Sub Section" and "Number" of the element last made current in a panel;
+    // the number is also the running maximum of the job numbering.
+    const QString& CurrentSubSection() const { return CurSubSection; }
     int CurrentNumber() const { return CurNumber; }
 
 protected:
@@ -360,6 +392,19 @@ private:
 
     QList<CategoryBox> FCategoryBoxes;
     QList<PersonSpecBox> FPersonSpecBoxes;
+
+    // Builds the member's radio group, panel and label on its page, filling its row.
+    void buildElementPanel(ui::LayoutBuilder& b, QWidget* page, ElementMember member);
+
+    // The category choice, on the member's row.
+    void ChooseCategory(const ElementPanel& member);
+    // Creates the job-element dialog (whose creation appends an element), lets fill write the new
+    // element, shows the dialog modally, hands what its controls still hold to the element and
+    // frees it. When fill fails the dialog is freed unshown and the element it appended is dropped;
+    // the failure goes on to the caller.
+    void ShowNewJobElem(const std::function<void()>& fill);
+
+    std::array<ElementPanel, kElementMembers> FElementPanels = elementFamily();
     QString CurSubSection; // "Sub Section" of the current element
     int CurNumber = 0;     // "Number" of the current element; running maximum of the job numbering
     bool FRefused = false;

@@ -9,7 +9,6 @@
 #include "platform/richtext/toolbarhints.h"
 
 #include <QColor>
-#include <tuple>
 
 namespace {
 
@@ -17,9 +16,6 @@ const QColor kNavy(0, 0, 128);
 const QColor kMaroon(128, 0, 0);
 const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
-
-const QStringList kResourceItems{"People", "Buildings", "Equipment", "Money", "Information", "Other"};
-const QStringList kAccountItems{"Supervisor", "Internal", "External"};
 
 QFont smallFont(int style = ui::Plain) { return ui::makeFont("MS Sans Serif", 11, style); }
 
@@ -49,42 +45,6 @@ template <class W> W* withHint(W* control, const QString& text) {
 template <class W> W* withFont(W* control, const QFont& font) {
     control->setFont(font);
     return control;
-}
-
-// The names of one element panel's controls, in the order of ElementPanel.
-struct ElementPanelNames {
-    QString panel, strip, navigator, cancel, ok, sectionLabel, section, subLabel, sub, numberLabel, number, description;
-};
-using ElementPanel = std::tuple<ui::Panel*, ui::Panel*, ui::DBNavigator*, ui::PushButton*, ui::PushButton*, ui::Label*,
-                                ui::DBText*, ui::Label*, ui::DBEdit*, ui::Label*, ui::DBEdit*, ui::DBMemo*>;
-
-// One element panel on the element table, disabled and hidden: a strip of 48 pixels along its
-// top (navigator, Cancel, OK, the section, the read-only sub heading and number) above the
-// description memo, which fills the rest.
-ElementPanel elementPanel(ui::LayoutBuilder& b, QWidget* page, const ElementPanelNames& n, int l, int t, int w, int h,
-                          db::DataSource* elements) {
-    auto* panel = b.panel(n.panel, page, l, t, w, h)->enabled(false)->visible(false);
-    auto* strip = b.panel(n.strip, panel, 0, 0, w, 48)->align(ui::Align::Top);
-    auto* navigator = dbNavigator(b, n.navigator, strip, 4, 4, 144, 18, elements);
-    auto* cancel =
-        b.button(n.cancel, strip, 152, 2, 57, 22)->caption("Cancel")->typeface("MS Sans Serif", 11, ui::Bold);
-    auto* ok = b.button(n.ok, strip, 212, 2, 41, 22)->caption("OK");
-    auto* sectionLabel =
-        b.label(n.sectionLabel, strip, 260, 6)->caption("Section:")->typeface("MS Sans Serif", 11, ui::Bold);
-    auto* section = withFont(bound<ui::DBText>(b, n.section, strip, 306, 6, 140, 14, elements, "Section"), smallFont());
-    auto* subLabel =
-        b.label(n.subLabel, strip, 4, 28)->caption("Sub Headings")->typeface("MS Sans Serif", 11, ui::Bold);
-    auto* sub = withFont(bound<ui::DBEdit>(b, n.sub, strip, 80, 24, 121, 21, elements, "Sub Section"), smallFont());
-    auto* numberLabel =
-        b.label(n.numberLabel, strip, 212, 28)->caption("Item Number")->typeface("MS Sans Serif", 11, ui::Bold);
-    auto* number = withFont(bound<ui::DBEdit>(b, n.number, strip, 284, 24, 53, 21, elements, "Number"), smallFont());
-    auto* description = bound<ui::DBMemo>(b, n.description, panel, 0, 48, w, h - 48, elements, "Description");
-    sub->setReadOnly(true);
-    number->setReadOnly(true);
-    description->setShowVerticalScrollBar(true);
-    ui::setAlign(description, ui::Align::Client);
-    return {panel,   strip,    navigator, cancel,      ok,     sectionLabel,
-            section, subLabel, sub,       numberLabel, number, description};
 }
 
 } // namespace
@@ -189,12 +149,7 @@ void TJobDescription::buildObjectivesPage(ui::LayoutBuilder& b, QWidget* page) {
     Money = b.checkBox("Money", page, 36, 124, 97, 17)->caption("Money");
     Information = b.checkBox("Information", page, 36, 148, 97, 17)->caption("Information");
     Other = b.checkBox("Other", page, 36, 172, 97, 17)->caption("Other");
-    Resources = b.radioGroup("Resources", page, 140, 32, 29, 165)->items(kResourceItems);
-    std::tie(ResPanel, Panel26, ObjectResNav, CancelResObj, OKPanelResource, Label13, DBText2, Label42, DBEdit1, Label43,
-             DBLookupCombo4, DescriptionObjRes) =
-        elementPanel(b, page, {"ResPanel", "Panel26", "ObjectResNav", "CancelResObj", "OKPanelResource", "Label13", "DBText2",
-                               "Label42", "DBEdit1", "Label43", "DBLookupCombo4", "DescriptionObjRes"},
-                     212, 32, 473, 165, JobElemset);
+    buildElementPanel(b, page, ElementMember::Resources);
 
     Label14 = b.label("Label14", page, 212, 197)->caption("To Accountable People")->typeface("Times New Roman", 19, ui::Bold | ui::Underline)->color(kBlack);
     Label17 = b.label("Label17", page, 0, 248)->caption("Select Accountabilities");
@@ -202,13 +157,8 @@ void TJobDescription::buildObjectivesPage(ui::LayoutBuilder& b, QWidget* page) {
     DirectSupervisor = b.checkBox("DirectSupervisor", page, 0, 268, 145, 17)->caption("Direct Supervisor");
     Internal1 = b.checkBox("Internal1", page, 0, 296, 145, 17)->caption("Internal Customers");
     ExternalCustomers = b.checkBox("ExternalCustomers", page, 0, 324, 145, 17)->caption("External Customers");
-    Account = b.radioGroup("Account", page, 152, 244, 29, 109)->items(kAccountItems);
     addCategoryBoxes(jobdata::SectionKind::Objectives, {People, buildings, Equipment, Money, Information, Other, DirectSupervisor, Internal1, ExternalCustomers});
-    std::tie(AccountPanel, Panel27, ObjResNav, CancelAccObj, OKAccountObj, Label44, DBText3, Label45, DBEdit3, Label15,
-             DBEdit2, DescriptionObjAcc) =
-        elementPanel(b, page, {"AccountPanel", "Panel27", "ObjResNav", "CancelAccObj", "OKAccountObj", "Label44", "DBText3",
-                               "Label45", "DBEdit3", "Label15", "DBEdit2", "DescriptionObjAcc"},
-                     212, 220, 473, 153, JobElemset);
+    buildElementPanel(b, page, ElementMember::Account);
 }
 
 void TJobDescription::buildResponsibilitiesPage(ui::LayoutBuilder& b, QWidget* page) {
@@ -221,12 +171,7 @@ void TJobDescription::buildResponsibilitiesPage(ui::LayoutBuilder& b, QWidget* p
     Money2 = b.checkBox("Money2", page, 40, 124, 97, 17)->caption("Money");
     Information2 = b.checkBox("Information2", page, 40, 148, 97, 17)->caption("Information");
     Other2 = b.checkBox("Other2", page, 40, 172, 97, 17)->caption("Other");
-    ResRespGroup = b.radioGroup("ResRespGroup", page, 140, 32, 29, 165)->items(kResourceItems);
-    std::tie(ResRespPanel, Panel10, ResRespNav, CancelResResp, OKResResp, Label46, DBText4, Label48, DBEdit5, Label47,
-             DBEdit4, ResRespDesc) =
-        elementPanel(b, page, {"ResRespPanel", "Panel10", "ResRespNav", "CancelResResp", "OKResResp", "Label46", "DBText4",
-                               "Label48", "DBEdit5", "Label47", "DBEdit4", "ResRespDesc"},
-                     212, 32, 461, 165, JobElemset);
+    buildElementPanel(b, page, ElementMember::ResRespGroup);
 
     Label28 = b.label("Label28", page, 212, 197)->caption("To Accountable People")->typeface("Times New Roman", 19, ui::Bold | ui::Underline)->color(kBlack);
     Label26 = b.label("Label26", page, 0, 248)->caption("Select Accountabilities");
@@ -234,18 +179,12 @@ void TJobDescription::buildResponsibilitiesPage(ui::LayoutBuilder& b, QWidget* p
     Direct2 = b.checkBox("Direct2", page, 0, 268, 145, 17)->caption("Direct Supervisor");
     Internal2 = b.checkBox("Internal2", page, 0, 296, 145, 17)->caption("Internal Customers");
     External2 = b.checkBox("External2", page, 0, 324, 145, 17)->caption("External Customers");
-    AccountRespGroup = b.radioGroup("AccountRespGroup", page, 152, 244, 29, 109)->items(kAccountItems);
     addCategoryBoxes(jobdata::SectionKind::Responsibility, {People2, Buildings2, Equipment2, Money2, Information2, Other2, Direct2, Internal2, External2});
-    std::tie(AccountRespPanel, Panel8, AccountRespNav, CancelAccountResp, OKAccountResp, Label49, DBText5, Label51, DBEdit7,
-             Label50, DBEdit6, AccountRespDesc) =
-        elementPanel(b, page, {"AccountRespPanel", "Panel8", "AccountRespNav", "CancelAccountResp", "OKAccountResp", "Label49",
-                               "DBText5", "Label51", "DBEdit7", "Label50", "DBEdit6", "AccountRespDesc"},
-                     212, 220, 461, 153, JobElemset);
+    buildElementPanel(b, page, ElementMember::AccountRespGroup);
 }
 
 void TJobDescription::buildDutiesPage(ui::LayoutBuilder& b, QWidget* page) {
     Label19 = b.label("Label19", page, 212, 6)->caption("For Resources under Control")->typeface("Times New Roman", 19, ui::Bold | ui::Underline)->color(kBlack);
-    Title7 = b.label("Title7", page, 520, 16)->caption("Title")->visible(false);
     Label10 = b.label("Label10", page, 44, 40)->caption("Select Resources");
     Label23 = b.label("Label23", page, 132, 22)->caption("View/Edit")->bold();
     Peopledut = b.checkBox("Peopledut", page, 44, 60, 97, 17)->caption("People");
@@ -254,27 +193,16 @@ void TJobDescription::buildDutiesPage(ui::LayoutBuilder& b, QWidget* page) {
     MoneyDut = b.checkBox("MoneyDut", page, 44, 132, 97, 17)->caption("Money");
     Infodut = b.checkBox("Infodut", page, 44, 156, 97, 17)->caption("Information");
     Otherdut = b.checkBox("Otherdut", page, 44, 180, 97, 17)->caption("Other");
-    Resedit = b.radioGroup("Resedit", page, 148, 40, 29, 165)->items(kResourceItems);
-    std::tie(ResdutPanel, Panel6, DBNavigator3, Button3, Button4, Label52, DBText6, Label54, DBEdit9, Label53, DBEdit8,
-             Resduties) =
-        elementPanel(b, page, {"ResdutPanel", "Panel6", "DBNavigator3", "Button3", "Button4", "Label52", "DBText6", "Label54",
-                               "DBEdit9", "Label53", "DBEdit8", "Resduties"},
-                     212, 32, 453, 165, JobElemset);
+    buildElementPanel(b, page, ElementMember::Resedit);
 
     Label20 = b.label("Label20", page, 212, 197)->caption("To Accountable People")->typeface("Times New Roman", 19, ui::Bold | ui::Underline)->color(kBlack);
-    Title8 = b.label("Title8", page, 524, 204)->caption("Title")->visible(false);
     Label18 = b.label("Label18", page, 0, 248)->caption("Select Accountabilities");
     Label29 = b.label("Label29", page, 132, 226)->caption("View/Edit");
     Directdut = b.checkBox("Directdut", page, 0, 268, 145, 17)->caption("Direct Supervisor");
     Internaldut = b.checkBox("Internaldut", page, 0, 296, 145, 17)->caption("Internal Customers");
     ExternalDut = b.checkBox("ExternalDut", page, 0, 324, 145, 17)->caption("External Customers");
-    Accedit = b.radioGroup("Accedit", page, 152, 244, 29, 109)->items(kAccountItems);
     addCategoryBoxes(jobdata::SectionKind::Duties, {Peopledut, Builddut, Equipdut, MoneyDut, Infodut, Otherdut, Directdut, Internaldut, ExternalDut});
-    std::tie(AccDutPanel, Panel4, DBNavigator2, Button2, Button1, Label55, DBText7, Label57, DBEdit11, Label56, DBEdit10,
-             Accountduties) =
-        elementPanel(b, page, {"AccDutPanel", "Panel4", "DBNavigator2", "Button2", "Button1", "Label55", "DBText7", "Label57",
-                               "DBEdit11", "Label56", "DBEdit10", "Accountduties"},
-                     212, 220, 453, 153, JobElemset);
+    buildElementPanel(b, page, ElementMember::Accedit);
 }
 
 void TJobDescription::buildPersonSpecPage(ui::LayoutBuilder& b, QWidget* page) {
@@ -333,6 +261,37 @@ void TJobDescription::addCategoryBoxes(jobdata::SectionKind kind, const QList<ui
     Q_ASSERT(boxes.size() == categories.size());
     for (qsizetype i = 0; i < boxes.size(); ++i)
         FCategoryBoxes.append({categories[i], kind, jobdata::sectionName(categories[i], kind), boxes[i]});
+}
+
+// One member of the element family on its page: its radio group of the member's categories, and its
+// panel on the element table, disabled and hidden: a strip of 48 pixels along its top (navigator,
+// Cancel, OK, the section, the read-only sub heading and number) above the description memo, which
+// fills the rest; on "Key Duties" also the hidden "Title" label.
+void TJobDescription::buildElementPanel(ui::LayoutBuilder& b, QWidget* page, ElementMember member) {
+    ElementPanel& m = FElementPanels[int(member)];
+    const ElementPanelNames& n = m.names;
+    const QRect g = m.groupBounds;
+    const QRect p = m.panelBounds;
+    const int w = p.width();
+    m.group = b.radioGroup(n.group, page, g.x(), g.y(), g.width(), g.height())->items(m.categories())->onClick([this, choose = m.choose] { (this->*choose)(); });
+    if (!n.title.isEmpty())
+        m.title = b.label(n.title, page, m.titlePlace.x(), m.titlePlace.y())->caption("Title")->visible(false);
+    m.panel = b.panel(n.panel, page, p.x(), p.y(), w, p.height())->enabled(false)->visible(false);
+    m.strip = b.panel(n.strip, m.panel, 0, 0, w, 48)->align(ui::Align::Top);
+    m.navigator = dbNavigator(b, n.navigator, m.strip, 4, 4, 144, 18, JobElemset);
+    m.cancel = b.button(n.cancel, m.strip, 152, 2, 57, 22)->caption("Cancel")->typeface("MS Sans Serif", 11, ui::Bold);
+    m.ok = b.button(n.ok, m.strip, 212, 2, 41, 22)->caption("OK");
+    m.sectionLabel = b.label(n.sectionLabel, m.strip, 260, 6)->caption("Section:")->typeface("MS Sans Serif", 11, ui::Bold);
+    m.section = withFont(bound<ui::DBText>(b, n.section, m.strip, 306, 6, 140, 14, JobElemset, "Section"), smallFont());
+    m.subLabel = b.label(n.subLabel, m.strip, 4, 28)->caption("Sub Headings")->typeface("MS Sans Serif", 11, ui::Bold);
+    m.subSection = withFont(bound<ui::DBEdit>(b, n.subSection, m.strip, 80, 24, 121, 21, JobElemset, "Sub Section"), smallFont());
+    m.numberLabel = b.label(n.numberLabel, m.strip, 212, 28)->caption("Item Number")->typeface("MS Sans Serif", 11, ui::Bold);
+    m.number = withFont(bound<ui::DBEdit>(b, n.number, m.strip, 284, 24, 53, 21, JobElemset, "Number"), smallFont());
+    m.description = bound<ui::DBMemo>(b, n.description, m.panel, 0, 48, w, p.height() - 48, JobElemset, "Description");
+    m.subSection->setReadOnly(true);
+    m.number->setReadOnly(true);
+    m.description->setShowVerticalScrollBar(true);
+    ui::setAlign(m.description, ui::Align::Client);
 }
 
 void TJobDescription::buildDocumentPage(ui::LayoutBuilder& b, QWidget* page, const QString& toolBar, const QString& ruler,

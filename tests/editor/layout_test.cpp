@@ -351,8 +351,8 @@ TEST_F(LayoutTest, Bindings) {
         EXPECT_EQ(field, QString(c.field));
     }
     for (ui::DBNavigator* navigator :
-         {editor->DBNavigator1, editor->ObjectResNav, editor->ObjResNav, editor->ResRespNav, editor->AccountRespNav,
-          editor->DBNavigator3, editor->DBNavigator2}) {
+         {editor->DBNavigator1, editor->ObjectResNav(), editor->ObjResNav(), editor->ResRespNav(),
+          editor->AccountRespNav(), editor->DBNavigator3(), editor->DBNavigator2()}) {
         SCOPED_TRACE(navigator->objectName().toStdString());
         EXPECT_EQ(navigator->dataSource(), navigator == editor->DBNavigator1 ? editor->Jobset : editor->JobElemset);
     }
@@ -369,13 +369,13 @@ TEST_F(LayoutTest, Bindings) {
 // Recompile buttons hidden, no category chosen, both documents empty.
 TEST_F(LayoutTest, InitialState) {
     EXPECT_EQ(editor->Tab1->activePage(), "Person Specification Report");
-    for (ui::Panel* panel : {editor->ResPanel, editor->AccountPanel, editor->ResRespPanel, editor->AccountRespPanel,
-                             editor->ResdutPanel, editor->AccDutPanel}) {
+    for (ui::Panel* panel : {editor->ResPanel(), editor->AccountPanel(), editor->ResRespPanel(),
+                             editor->AccountRespPanel(), editor->ResdutPanel(), editor->AccDutPanel()}) {
         SCOPED_TRACE(panel->objectName().toStdString());
         EXPECT_TRUE(panel->isHidden());
         EXPECT_FALSE(panel->isEnabled());
     }
-    for (QWidget* hidden : {static_cast<QWidget*>(editor->Title7), static_cast<QWidget*>(editor->Title8),
+    for (QWidget* hidden : {static_cast<QWidget*>(editor->Title7()), static_cast<QWidget*>(editor->Title8()),
                             static_cast<QWidget*>(editor->Button5), static_cast<QWidget*>(editor->Button6)}) {
         SCOPED_TRACE(hidden->objectName().toStdString());
         EXPECT_TRUE(hidden->isHidden());
@@ -386,12 +386,12 @@ TEST_F(LayoutTest, InitialState) {
         ui::RadioGroup* group;
         const QStringList& items;
     } groups[] = {
-        {editor->Resources, resources},
-        {editor->ResRespGroup, resources},
-        {editor->Resedit, resources},
-        {editor->Account, accountabilities},
-        {editor->AccountRespGroup, accountabilities},
-        {editor->Accedit, accountabilities},
+        {editor->Resources(), resources},
+        {editor->ResRespGroup(), resources},
+        {editor->Resedit(), resources},
+        {editor->Account(), accountabilities},
+        {editor->AccountRespGroup(), accountabilities},
+        {editor->Accedit(), accountabilities},
     };
     for (const auto& [group, items] : groups) {
         SCOPED_TRACE(group->objectName().toStdString());
@@ -426,7 +426,7 @@ TEST_F(LayoutTest, HintsShownOnlyWhereSwitchedOn) {
     EXPECT_EQ(ui::hint(editor->Paylookup), "Select Grade from list.");
     EXPECT_EQ(ui::hint(editor->CircD), "Double Click Mouse Button To Edit");
     EXPECT_EQ(editor->DBNavigator1->button(ui::NavButton::First)->toolTip(), "First record");
-    EXPECT_EQ(editor->ObjectResNav->button(ui::NavButton::First)->toolTip(), "");
+    EXPECT_EQ(editor->ObjectResNav()->button(ui::NavButton::First)->toolTip(), "");
 }
 
 // The member that holds the focus: the focused widget or the named control it belongs to.

@@ -78,6 +78,58 @@ void EditorSession::addPay(const QString& grade) const {
     pay.post();
 }
 
+void EditorSession::setJobNumber(const QString& title, const QString& department, const QString& section,
+                                 const QString& number) const {
+    db::Table job;
+    job.setDatabaseName(dataDir());
+    job.setTableName("JOB.DB");
+    job.open();
+    ASSERT_TRUE(job.findKey({title, department, section})) << title.toStdString();
+    job.edit();
+    job.fieldByName("Number")->setAsString(number);
+    job.post();
+}
+
+QString EditorSession::jobNumber(const QString& title, const QString& department, const QString& section) const {
+    db::Table job;
+    job.setDatabaseName(dataDir());
+    job.setTableName("JOB.DB");
+    job.setReadOnly(true);
+    job.open();
+    EXPECT_TRUE(job.findKey({title, department, section})) << title.toStdString();
+    return job.fieldByName("Number")->asString();
+}
+
+void EditorSession::addElement(const QString& section, const QString& subSection, const QString& number,
+                               const QString& description) const {
+    db::Table element;
+    element.setDatabaseName(dataDir());
+    element.setTableName("JOBELEM.DB");
+    element.open();
+    element.append();
+    element.fieldByName("Section")->setAsString(section);
+    element.fieldByName("Sub Section")->setAsString(subSection);
+    element.fieldByName("Number")->setAsString(number);
+    element.fieldByName("Description")->setAsString(description);
+    element.post();
+}
+
+QStringList EditorSession::elements() const {
+    db::Table element;
+    element.setDatabaseName(dataDir());
+    element.setTableName("JOBELEM.DB");
+    element.setReadOnly(true);
+    element.open();
+    QStringList rows;
+    for (element.first(); !element.eof(); element.next()) {
+        QStringList values;
+        for (const char* name : {"Section", "Sub Section", "Number", "Description"})
+            values << element.fieldByName(name)->asString();
+        rows << values.join('|');
+    }
+    return rows;
+}
+
 QStringList EditorSession::jobs() const {
     db::Table job;
     job.setDatabaseName(dataDir());

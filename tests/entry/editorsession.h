@@ -32,6 +32,16 @@ public:
     void addJob(const QString& title, const QString& department, const QString& section,
                 const QString& grade = QString()) const;
     void addPay(const QString& grade) const;
+    // Gives the job its "Number" as text ("" for none).
+    void setJobNumber(const QString& title, const QString& department, const QString& section,
+                      const QString& number) const;
+    // The job's "Number" as text.
+    QString jobNumber(const QString& title, const QString& department, const QString& section) const;
+    // An element of JOBELEM.DB; number as text ("" for none).
+    void addElement(const QString& section, const QString& subSection, const QString& number,
+                    const QString& description) const;
+    // The rows of JOBELEM.DB in key order, each as "section|sub section|number|description".
+    QStringList elements() const;
     // The rows of JOB.DB in key order, each as "title|department|section|grade|weekly hours".
     QStringList jobs() const;
     // Every file of the data directory with its size, modification time and content digest.

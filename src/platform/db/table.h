@@ -110,6 +110,9 @@ public:
     void deleteRecord();
     // Ends the pending edit by the rule above. Does nothing in browse state.
     void checkBrowseMode();
+    // Bound controls hand their pending text to the row (in edit or insert state), as before every
+    // post and move; nothing is posted.
+    void updateRecord();
 
     Bookmark bookmark() const;
     // Moves to the row of the bookmark; EDatabaseError "Record not found in JOB.DB" when it is gone.
@@ -130,7 +133,6 @@ private:
     void setValue(Field& field, QVariant value);
     void notifyDataChanged(Field* field);
     void notifyStateChanged();
-    void updateRecord();
     // The key values of a search or range in their stored form, converted by the key fields.
     QVariantList storedKeyValues(const QStringList& values) const;
     QVariantList storedRecord() const;

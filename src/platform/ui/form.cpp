@@ -158,6 +158,9 @@ void Form::closeEvent(QCloseEvent* event) {
 }
 
 void Form::showEvent(QShowEvent* event) {
+    // Taken at once, or when the window becomes active if it is not yet.
+    if (m_activeControl)
+        m_activeControl->setFocus(Qt::OtherFocusReason);
     if (!m_placed) {
         m_placed = true;
         if (m_centred) {

@@ -73,6 +73,9 @@ public:
     void setCancelButton(QAbstractButton* button) { m_cancelButton = button; }
     // The focus moves through these controls in this order with Tab.
     void setTabSequence(const QList<QWidget*>& controls);
+    // The control that has the focus when the form is shown (nullptr: the first in Qt's tab order).
+    QWidget* activeControl() const { return m_activeControl; }
+    void setActiveControl(QWidget* control) { m_activeControl = control; }
 
     // Event handlers (one each; binding again replaces). Close: the action starts as Hide.
     void onCreate(std::function<void()> handler) { m_onCreate = std::move(handler); }
@@ -109,6 +112,7 @@ private:
     bool m_modalEnded = false;
     QPointer<QAbstractButton> m_defaultButton;
     QPointer<QAbstractButton> m_cancelButton;
+    QPointer<QWidget> m_activeControl;
     QEventLoop* m_modalLoop = nullptr;
     std::function<void()> m_onCreate;
     std::function<void(CloseAction&)> m_onClose;

@@ -5,9 +5,11 @@
 #include "platform/ui/scripteduser.h"
 #include "uiinput.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
@@ -167,6 +169,22 @@ TEST(BoundsTest, BoundsAreTheOuterSizeOnceTheFrameIsKnown) {
 }
 
 // A form whose close action, creation and layout are set by the test.
+// The active control has the focus when the form opens; without one Qt's first control in tab
+// order takes it.
+TEST(ActiveControlTest, TheNamedControlHasTheFocusWhenTheFormOpens) {
+    for (const bool named : {true, false}) {
+        SCOPED_TRACE(named ? "Memo1 named" : "none named");
+        TKeyForm* created = nullptr;
+        std::unique_ptr<TKeyForm> form(ui::Application::instance().createForm(created));
+        if (named)
+            form->setActiveControl(form->Memo1);
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        EXPECT_EQ(QApplication::focusWidget(), named ? static_cast<QWidget*>(form->Memo1) : form->Edit);
+    }
+}
+
 class TCloseForm : public ui::Form {
 public:
     ui::CloseAction action = ui::CloseAction::Hide;

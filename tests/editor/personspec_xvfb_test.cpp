@@ -7,6 +7,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/scripteduser.h"
 #include "uiinput.h"
+#include "xvfb.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -21,38 +22,6 @@
 namespace {
 
 QString gDisplay; // the X server of the run; empty when there is none
-
-// An X server of our own for the run.
-class Xvfb {
-public:
-    Xvfb() {
-        m_process.setProgram("Xvfb");
-        m_process.setArguments({"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-        m_process.start();
-        if (!m_process.waitForStarted(5000))
-            return;
-        QElapsedTimer t;
-        t.start();
-        QByteArray out;
-        while (!out.contains('\n') && t.elapsed() < 10000) {
-            m_process.waitForReadyRead(200);
-            out += m_process.readAllStandardOutput();
-        }
-        if (out.contains('\n'))
-            m_display = ":" + QString::fromLatin1(out.trimmed());
-    }
-    ~Xvfb() {
-        m_process.terminate();
-        if (!m_process.waitForFinished(3000))
-            m_process.kill();
-        m_process.waitForFinished(1000);
-    }
-    const QString& display() const { return m_display; }
-
-private:
-    QProcess m_process;
-    QString m_display;
-};
 
 void xdotool(const QStringList& args) {
     QProcess p;
@@ -148,9 +117,9 @@ TEST(PersonSpecXvfb, RealDoubleClicksZoomAndRestoreAndHintsShow) {
 
 // Starts the X server before the application, which then runs on it.
 int main(int argc, char** argv) {
-    std::unique_ptr<Xvfb> x;
+    std::unique_ptr<testsupport::Xvfb> x;
     if (!QStandardPaths::findExecutable("Xvfb").isEmpty() && !QStandardPaths::findExecutable("xdotool").isEmpty()) {
-        x = std::make_unique<Xvfb>();
+        x = std::make_unique<testsupport::Xvfb>();
         gDisplay = x->display();
     }
     if (!gDisplay.isEmpty()) {

@@ -3,20 +3,6 @@
 
 #include "dialogs/newjobelem.h"
 
-namespace {
-
-// A data-aware control bound to one field of the element data source.
-template <class W>
-W* bound(ui::LayoutBuilder& b, const QString& name, QWidget* parent, int l, int t, int w, int h, db::DataSource* source,
-         const QString& field) {
-    auto* control = b.place<W>(name, parent, l, t, w, h);
-    control->setDataSource(source);
-    control->setDataField(field);
-    return control;
-}
-
-} // namespace
-
 // One line per control reads best here, so the formatter leaves this function alone.
 // clang-format off
 void TNewJobElem::buildLayout(ui::LayoutBuilder& b) {
@@ -31,15 +17,15 @@ void TNewJobElem::buildLayout(ui::LayoutBuilder& b) {
     db::DataSource* elements = FTables.JobElemset;
     Panel1 = b.panel("Panel1", this, 0, 0, 555, 61)->align(ui::Align::Top);
     Label1 = b.label("Label1", Panel1, 8, 8)->caption("Category:");
-    elemheading = bound<ui::DBText>(b, "elemheading", Panel1, 56, 8, 133, 17, elements, "Section");
+    elemheading = b.bound<ui::DBText>("elemheading", Panel1, 56, 8, 133, 17, elements, "Section");
     Label2 = b.label("Label2", Panel1, 268, 8)->caption("Sub Heading");
-    elemsubheading = bound<ui::DBEdit>(b, "elemsubheading", Panel1, 340, 4, 189, 21, elements, "Sub Section");
+    elemsubheading = b.bound<ui::DBEdit>("elemsubheading", Panel1, 340, 4, 189, 21, elements, "Sub Section");
     Label3 = b.label("Label3", Panel1, 8, 40)->caption("Number");
-    elemnumber = bound<ui::DBEdit>(b, "elemnumber", Panel1, 52, 36, 37, 21, elements, "Number");
+    elemnumber = b.bound<ui::DBEdit>("elemnumber", Panel1, 52, 36, 37, 21, elements, "Number");
     BitBtn1 = b.bitBtn("BitBtn1", Panel1, 172, 32, 75, 25)->glyph(ui::Glyph::Tick)->caption("OK");
     BitBtn2 = b.bitBtn("BitBtn2", Panel1, 260, 32, 75, 25)->glyph(ui::Glyph::Cross)->caption("Cancel");
     Button1 = b.button("Button1", Panel1, 344, 32, 133, 25)->caption("Insert New Element")->hint("To insert a new job element description for this category and sub heading")->showHint();
-    elemdescription = bound<ui::DBMemo>(b, "elemdescription", this, 0, 61, 555, 245, elements, "Description");
+    elemdescription = b.bound<ui::DBMemo>("elemdescription", this, 0, 61, 555, 245, elements, "Description");
 
     elemsubheading->setReadOnly(true);
     elemnumber->setReadOnly(true);

@@ -19,16 +19,6 @@ const QColor kBlack(0, 0, 0);
 
 QFont smallFont(int style = ui::Plain) { return ui::makeFont("MS Sans Serif", 11, style); }
 
-// A data-aware control bound to one field of a data source.
-template <class W>
-W* bound(ui::LayoutBuilder& b, const QString& name, QWidget* parent, int l, int t, int w, int h, db::DataSource* source,
-         const QString& field) {
-    auto* control = b.place<W>(name, parent, l, t, w, h);
-    control->setDataSource(source);
-    control->setDataField(field);
-    return control;
-}
-
 ui::DBNavigator* dbNavigator(ui::LayoutBuilder& b, const QString& name, QWidget* parent, int l, int t, int w, int h,
                              db::DataSource* source) {
     auto* navigator = b.place<ui::DBNavigator>(name, parent, l, t, w, h);
@@ -98,30 +88,30 @@ void TJobDescription::buildTopPanel(ui::LayoutBuilder& b) {
 
 void TJobDescription::buildJobPage(ui::LayoutBuilder& b, QWidget* page) {
     Label1 = b.label("Label1", page, 28, 20)->caption("Job Title:")->bold()->color(kBlack);
-    JobTitle = bound<ui::DBEdit>(b, "JobTitle", page, 92, 16, 201, 24, Jobset, "Job Title");
+    JobTitle = b.bound<ui::DBEdit>("JobTitle", page, 92, 16, 201, 24, Jobset, "Job Title");
     Label2 = b.label("Label2", page, 8, 56)->caption("Department:");
-    Department = bound<ui::DBEdit>(b, "Department", page, 92, 52, 201, 24, Jobset, "Department");
+    Department = b.bound<ui::DBEdit>("Department", page, 92, 52, 201, 24, Jobset, "Department");
     Label3 = b.label("Label3", page, 32, 92)->caption("Section:");
-    Section = bound<ui::DBEdit>(b, "Section", page, 92, 88, 201, 24, Jobset, "Section");
+    Section = b.bound<ui::DBEdit>("Section", page, 92, 88, 201, 24, Jobset, "Section");
     Label5 = b.label("Label5", page, 320, 20)->caption("Period of Pay:");
-    PeriodofPay = withHint(bound<ui::DBEdit>(b, "PeriodofPay", page, 420, 16, 29, 24, Jobset, "Period of Pay"), "(D)Daily, (M)Monthly,@(Y)Yearly,(P)Periodic");
+    PeriodofPay = withHint(b.bound<ui::DBEdit>("PeriodofPay", page, 420, 16, 29, 24, Jobset, "Period of Pay"), "(D)Daily, (M)Monthly,@(Y)Yearly,(P)Periodic");
     Label59 = b.label("Label59", page, 456, 16, 105, 29)->caption("(D)Daily, (M)Monthly, (Y)Yearly,(P)Periodic")->wrap(true)->color(kNavy)->typeface("MS Sans Serif", 11);
     Label6 = b.label("Label6", page, 316, 56)->caption("Weekly Hours:");
-    Weeklyhours = bound<ui::DBEdit>(b, "Weeklyhours", page, 420, 52, 33, 24, Jobset, "Weekly Hours");
+    Weeklyhours = b.bound<ui::DBEdit>("Weeklyhours", page, 420, 52, 33, 24, Jobset, "Weekly Hours");
     Label7 = b.label("Label7", page, 300, 88, 137, 65)->caption("Holiday Entitlement per Year (Days):")->wrap(true)->alignText(Qt::AlignRight | Qt::AlignTop);
-    Holiday = withHint(bound<ui::DBEdit>(b, "Holiday", page, 444, 96, 45, 24, Jobset, "Holiday entitlement/year"), "Number of days/year");
+    Holiday = withHint(b.bound<ui::DBEdit>("Holiday", page, 444, 96, 45, 24, Jobset, "Holiday entitlement/year"), "Number of days/year");
     Label9 = b.label("Label9", page, 32, 136)->caption("Job Look Up");
     DBLookupCombo1 = b.place<ui::DBLookupList>("DBLookupCombo1", page, 32, 156, 561, 25);
     Label4 = b.label("Label4", page, 64, 236)->caption("Grade:");
     Paylookup = withHint(b.place<ui::DBLookupCombo>("Paylookup", page, 116, 232, 65, 25), "Select Grade from list.");
     label38 = b.label("label38", page, 32, 268)->caption("Bottom Pay");
-    BottomRate = bound<ui::DBText>(b, "BottomRate", page, 116, 268, 105, 17, PaySet, "Bottom Pay");
+    BottomRate = b.bound<ui::DBText>("BottomRate", page, 116, 268, 105, 17, PaySet, "Bottom Pay");
     Label39 = b.label("Label39", page, 52, 300)->caption("Top Pay");
-    TopRate = bound<ui::DBText>(b, "TopRate", page, 116, 300, 105, 17, PaySet, "Top Pay");
+    TopRate = b.bound<ui::DBText>("TopRate", page, 116, 300, 105, 17, PaySet, "Top Pay");
     scalep = b.label("scalep", page, 256, 268)->caption("Points on scale");
-    Points = bound<ui::DBText>(b, "Points", page, 364, 268, 61, 17, PaySet, "Points on Scale");
+    Points = b.bound<ui::DBText>("Points", page, 364, 268, 61, 17, PaySet, "Points on Scale");
     Label41 = b.label("Label41", page, 232, 300)->caption("Overtime Rate/hour");
-    Overtime = bound<ui::DBText>(b, "Overtime", page, 364, 300, 85, 17, PaySet, "Overtime Rate/Hour");
+    Overtime = b.bound<ui::DBText>("Overtime", page, 364, 300, 85, 17, PaySet, "Overtime Rate/Hour");
     Payscales = b.bitBtn("Payscales", page, 476, 268, 157, 25)->glyph(ui::Glyph::Pound)->caption("Update Pay Scales");
 
     PeriodofPay->setUpperCase(true);
@@ -206,7 +196,7 @@ void TJobDescription::buildDutiesPage(ui::LayoutBuilder& b, QWidget* page) {
 }
 
 void TJobDescription::buildPersonSpecPage(ui::LayoutBuilder& b, QWidget* page) {
-    DBText1 = bound<ui::DBText>(b, "DBText1", page, 200, 8, 65, 17, Jobset, "Job Title");
+    DBText1 = b.bound<ui::DBText>("DBText1", page, 200, 8, 65, 17, Jobset, "Job Title");
     Label36 = b.label("Label36", page, 252, 12, 69, 16)->caption("Mandatory")->typeface("System", 13, ui::Bold | ui::Underline)->color(kBlack);
     Label37 = b.label("Label37", page, 416, 12, 87, 16)->caption("Discretionary")->typeface("System", 13, ui::Bold | ui::Underline)->color(kBlack);
     Label40 = b.label("Label40", page, 256, 32, 232, 16)->caption("Double Click on Boxes to edit and close")->typeface("Arial", 13, ui::Underline)->color(kMaroon);
@@ -282,12 +272,12 @@ void TJobDescription::buildElementPanel(ui::LayoutBuilder& b, QWidget* page, Ele
     m.cancel = b.button(n.cancel, m.strip, 152, 2, 57, 22)->caption("Cancel")->typeface("MS Sans Serif", 11, ui::Bold);
     m.ok = b.button(n.ok, m.strip, 212, 2, 41, 22)->caption("OK");
     m.sectionLabel = b.label(n.sectionLabel, m.strip, 260, 6)->caption("Section:")->typeface("MS Sans Serif", 11, ui::Bold);
-    m.section = withFont(bound<ui::DBText>(b, n.section, m.strip, 306, 6, 140, 14, JobElemset, "Section"), smallFont());
+    m.section = withFont(b.bound<ui::DBText>(n.section, m.strip, 306, 6, 140, 14, JobElemset, "Section"), smallFont());
     m.subLabel = b.label(n.subLabel, m.strip, 4, 28)->caption("Sub Headings")->typeface("MS Sans Serif", 11, ui::Bold);
-    m.subSection = withFont(bound<ui::DBEdit>(b, n.subSection, m.strip, 80, 24, 121, 21, JobElemset, "Sub Section"), smallFont());
+    m.subSection = withFont(b.bound<ui::DBEdit>(n.subSection, m.strip, 80, 24, 121, 21, JobElemset, "Sub Section"), smallFont());
     m.numberLabel = b.label(n.numberLabel, m.strip, 212, 28)->caption("Item Number")->typeface("MS Sans Serif", 11, ui::Bold);
-    m.number = withFont(bound<ui::DBEdit>(b, n.number, m.strip, 284, 24, 53, 21, JobElemset, "Number"), smallFont());
-    m.description = bound<ui::DBMemo>(b, n.description, m.panel, 0, 48, w, p.height() - 48, JobElemset, "Description");
+    m.number = withFont(b.bound<ui::DBEdit>(n.number, m.strip, 284, 24, 53, 21, JobElemset, "Number"), smallFont());
+    m.description = b.bound<ui::DBMemo>(n.description, m.panel, 0, 48, w, p.height() - 48, JobElemset, "Description");
     m.subSection->setReadOnly(true);
     m.number->setReadOnly(true);
     m.description->setShowVerticalScrollBar(true);

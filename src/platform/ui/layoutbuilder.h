@@ -6,10 +6,11 @@
 //     Panel1 = b.panel("Panel1", &b.form(), 0, 0, 706, 41)->align(ui::Align::Top)
 //                  ->bevelInner(ui::BevelCut::Lowered)->bevelWidth(2);
 //     Label1 = b.label("Label1", page, 28, 20)->caption("Job Title:")->bold();
-//     JobTitle = b.place<ui::DBEdit>("JobTitle", page, 92, 16, 201, 24, Jobset, "Job Title");
+//     JobTitle = b.bound<ui::DBEdit>("JobTitle", page, 92, 16, 201, 24, Jobset, "Job Title");
 //
 // place<T> creates any QWidget subclass whose constructor takes (args..., QWidget* parent) or,
-// failing that, (QWidget* parent, args...); adopt places a widget made elsewhere.
+// failing that, (QWidget* parent, args...); bound<T> places a data-aware control and binds it to a
+// field; adopt places a widget made elsewhere.
 
 #include "platform/ui/bevel.h"
 #include "platform/ui/bitbtn.h"
@@ -26,6 +27,10 @@
 #include <QWidget>
 #include <concepts>
 #include <utility>
+
+namespace db {
+class DataSource;
+}
 
 namespace ui {
 
@@ -58,6 +63,17 @@ public:
         else
             control = new T(parent, std::forward<Args>(args)...);
         adopt(control, name, parent, left, top, width, height);
+        return control;
+    }
+
+    // A data-aware control (DBEdit, DBMemo, DBText, ...) placed as place<T> places it and bound to
+    // field of source.
+    template <class T>
+    T* bound(const QString& name, QWidget* parent, int left, int top, int width, int height, db::DataSource* source,
+             const QString& field) {
+        T* control = place<T>(name, parent, left, top, width, height);
+        control->setDataSource(source);
+        control->setDataField(field);
         return control;
     }
 

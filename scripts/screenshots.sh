@@ -11,7 +11,7 @@ done
 mkdir -p "$out"
 demo=$(mktemp -d)
 trap 'kill "$host" "$xvfb" 2>/dev/null || true; rm -rf "$demo"' EXIT
-Xvfb :97 -screen 0 1024x768x24 -nolisten tcp & xvfb=$!
+Xvfb :97 -screen 0 1024x768x24 -nolisten tcp -noreset & xvfb=$!
 export DISPLAY=:97
 sleep 1
 unset QT_QPA_PLATFORM

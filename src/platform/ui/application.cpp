@@ -87,7 +87,8 @@ protected:
 
 Application& Application::instance() {
     if (!s_instance) {
-        // Qt would end the process when its platform plugin cannot start: refuse before that.
+        // Qt would end the process when its platform plugin cannot start: refuse before that. The
+        // probe's X connection stays open until the application object is made.
         const WindowSystem system = probeWindowSystem();
         if (!system.available())
             throw sys::Exception(system.problem);

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QThread>
 #include <algorithm>
+#include <memory>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -14,20 +15,19 @@
 namespace ui {
 namespace {
 
-// A server that is there refuses an odd connection now and then (about one in fifty when clients
-// come and go quickly), so one failed attempt does not yet mean that it is absent.
-bool xDisplayAnswers(const QByteArray& display) {
+// An X server resets when its last client leaves and closes connections that arrive meanwhile, so
+// one failed attempt does not yet mean that it is absent.
+std::shared_ptr<void> connectX(const QByteArray& display) {
     for (int attempt = 0; attempt < 5; ++attempt) {
         if (attempt > 0)
             QThread::msleep(20);
         int screen = 0;
         xcb_connection_t* connection = xcb_connect(display.constData(), &screen);
-        const bool connected = xcb_connection_has_error(connection) == 0;
+        if (xcb_connection_has_error(connection) == 0)
+            return std::shared_ptr<void>(connection, [](void* c) { xcb_disconnect(static_cast<xcb_connection_t*>(c)); });
         xcb_disconnect(connection);
-        if (connected)
-            return true;
     }
-    return false;
+    return {};
 }
 
 // The compositor's socket: WAYLAND_DISPLAY as a path when absolute, else inside XDG_RUNTIME_DIR.
@@ -75,8 +75,10 @@ WindowSystem probeWindowSystem() {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         return {};
     const QByteArray x = qgetenv("DISPLAY");
-    if (!x.isEmpty() && xDisplayAnswers(x))
-        return {};
+    if (!x.isEmpty()) {
+        if (std::shared_ptr<void> held = connectX(x))
+            return {{}, {}, held};
+    }
     const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
     if (!wayland.isEmpty() && waylandCompositorAnswers(wayland) && waylandPluginInstalled())
         return {QByteArrayLiteral("wayland"), {}};

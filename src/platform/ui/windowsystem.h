@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
 
 namespace ui {
 
@@ -13,6 +14,9 @@ struct WindowSystem {
     QByteArray platform;
     // Why no window can be shown, as one line; empty when windows can be shown.
     QString problem;
+    // The test connection to the X display, kept open while this value lives: a server with a
+    // client does not reset, so the platform plugin's own connection, made meanwhile, finds it up.
+    std::shared_ptr<void> xConnection;
 
     bool available() const { return problem.isEmpty(); }
 };
@@ -21,7 +25,8 @@ struct WindowSystem {
 // widgets cannot show windows); QT_QPA_PLATFORM, when set, is trusted; the X display named by
 // DISPLAY is used when a connection to it succeeds; else the Wayland display named by
 // WAYLAND_DISPLAY (platform "wayland") when its compositor accepts a connection and Qt's Wayland
-// plugin is installed; else none. Each test connection is closed at once.
+// plugin is installed; else none. The X test connection is held by the result; any other is closed
+// at once.
 WindowSystem probeWindowSystem();
 
 } // namespace ui

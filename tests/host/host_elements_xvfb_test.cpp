@@ -49,8 +49,7 @@ TEST(DemoHostElements, CategoryDialogInsertNewElementAndOk) {
     const auto xdo = [&](const QStringList& args) { return testsupport::xdotool(x.display(), args); };
 
     QProcess host;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", x.display());
+    QProcessEnvironment env = x.clientEnvironment();
     env.remove("QT_QPA_PLATFORM");
     host.setProcessEnvironment(env);
     host.setProcessChannelMode(QProcess::ForwardedChannels);

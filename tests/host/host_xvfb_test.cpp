@@ -102,8 +102,7 @@ protected:
         m_x = std::make_unique<testsupport::Xvfb>();
         ASSERT_FALSE(m_x->display().isEmpty()) << "Xvfb did not start";
 
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", m_x->display());
+        QProcessEnvironment env = m_x->clientEnvironment();
         env.remove("QT_QPA_PLATFORM");
         if (m_withWindowManager)
             startWindowManager(env);

@@ -22,8 +22,7 @@ protected:
             if (QStandardPaths::findExecutable(tool).isEmpty())
                 GTEST_SKIP() << tool << " is not installed (scripts/install-deps.sh installs it)";
         ASSERT_FALSE(m_x.display().isEmpty()) << "Xvfb did not start";
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", m_x.display());
+        QProcessEnvironment env = m_x.clientEnvironment();
         env.remove("QT_QPA_PLATFORM");
         m_window.setProcessEnvironment(env);
         m_window.start(qEnvironmentVariable("MIRVAN_BUILD_BIN") + "/textwidgets-window", QStringList());

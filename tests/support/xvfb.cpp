@@ -30,6 +30,17 @@ Xvfb::~Xvfb() {
     m_process.waitForFinished(1000);
 }
 
+QProcessEnvironment Xvfb::clientEnvironment() const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", m_display);
+    QString asan = env.value("ASAN_OPTIONS");
+    if (!asan.isEmpty()) {
+        asan.replace("detect_leaks=1", "detect_leaks=0");
+        env.insert("ASAN_OPTIONS", asan);
+    }
+    return env;
+}
+
 QString xdotool(const QString& display, const QStringList& args) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

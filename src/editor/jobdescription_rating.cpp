@@ -10,6 +10,8 @@
 #include <memory>
 
 void TJobDescription::RateAndStoreElement() {
+    // The element as the panel shows it: text still in a control of the panel belongs to it.
+    JobElem->updateRecord();
     // The look-up first posts a pending change of the entries. The number goes as its text, so an
     // element without one finds an entry without one.
     const bool found =

@@ -5,7 +5,13 @@
 //   its 27 entries, in an editor kept open, on job and job-description tables of that many rows;
 // - in the same tables, each compile of that job with all 27 boxes ticked: the job description by
 //   its Recompile button, the person specification by its own, and a page change to the emptied
-//   job-description page, which compiles it.
+//   job-description page, which compiles it;
+// - choosing a category on page "Key Objectives" (the search for the job's element, the range on
+//   the section, its first element, the job's post) on element libraries of that many elements,
+//   two categories in turn, each holding the job's own element;
+// - on the page-change tables with an element library of as many elements, a panel's Insert (the
+//   new element written, numbered and posted, the job posted, the entry appended) and a panel's OK
+//   (the job's entry for the element shown updated), the scripted user closing each dialog at once.
 // Reports the time per operation (the median of five runs) and the growth of the process's
 // resident and peak memory over the operations of the last run, and ends with a summary per size
 // and the ratios of the million rows to the thousand.
@@ -16,6 +22,8 @@
 #include "summaryreporter.h"
 
 #include "data/sectionnames.h"
+#include "dialogs/importancedialog.h"
+#include "dialogs/newjobelem.h"
 #include "editor/jobdescription.h"
 #include "mirvan/jobdesc.h"
 #include "mirvan/longstring.h"
@@ -27,18 +35,23 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtGlobal>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -66,12 +79,22 @@ const char* const kPersonSpecFields[] = {
     "Intelligence - D", "Special Aptitudes - M", "Special Aptitudes - D", "Interest types - M", "Interest types - D",
     "Disposition - M",  "Disposition - D",       "Circumstances - M",     "Circumstances - D"};
 
+// The element library: element row r lies in section r % 27, its sub section and number counting
+// up within the section; the sub sections all sort after the job titles.
+QString elementSectionOf(int row) { return jobdata::sectionNames().at(row % 27); }
+QString elementSubSectionOf(int row) { return QStringLiteral("Sub %1").arg(row / 27 / 999, 5, 10, QLatin1Char('0')); }
+int elementNumberOf(int row) { return row / 27 % 999 + 1; }
+
+// The two categories chosen in turn, and the job's own element in each.
+const QString kChosenSections[] = {QStringLiteral("People Objectives"), QStringLiteral("Buildings Objectives")};
+
 // A settings directory and a data directory with the five tables; JOB.DB holds rows jobs and
-// PAY.DB a few grades; JobDesc holds rows entries for the page change and none for opening. The
-// other tables stay empty.
+// PAY.DB a few grades; JobDesc holds rows entries for the page change and none for opening.
+// JOBELEM.DB holds elements elements and, when there are any, the middle job's own element of each
+// chosen section, numbered 1 as the middle job is. EMPLJOB.DB stays empty.
 class EditorData {
 public:
-    EditorData(int rows, Layout layout) : m_rows(rows), m_layout(layout) {
+    EditorData(int rows, Layout layout, int elements) : m_rows(rows), m_layout(layout) {
         if (!m_dir.isValid())
             throw std::runtime_error("cannot create a temporary directory");
         tools::createTables(dataDir());
@@ -91,6 +114,8 @@ public:
             fillEntries();
             fillPersonSpec();
         }
+        if (elements > 0)
+            fillElements(elements);
         bench::bulkInsert(dataDir() + "/PAY.DB",
                           R"(INSERT INTO "PAY" ("Grade", "Bottom Pay", "Top Pay") VALUES (?1, ?2, ?3))", kGrades,
                           [](sqlite3_stmt* insert, int row) {
@@ -152,6 +177,22 @@ private:
         });
     }
 
+    void fillElements(int elements) {
+        bench::bulkInsert(dataDir() + "/JOBELEM.DB",
+                          R"(INSERT INTO "JOBELEM" ("Section", "Sub Section", "Number") VALUES (?1, ?2, ?3))", elements,
+                          [](sqlite3_stmt* insert, int row) {
+                              bench::bindText(insert, 1, elementSectionOf(row));
+                              bench::bindText(insert, 2, elementSubSectionOf(row));
+                              sqlite3_bind_int(insert, 3, elementNumberOf(row));
+                          });
+        bench::bulkInsert(dataDir() + "/JOBELEM.DB",
+                          R"(INSERT INTO "JOBELEM" ("Section", "Sub Section", "Number") VALUES (?1, ?2, 1))", 2,
+                          [this](sqlite3_stmt* insert, int row) {
+                              bench::bindText(insert, 1, kChosenSections[row]);
+                              bench::bindText(insert, 2, title());
+                          });
+    }
+
     static void bindMemo(sqlite3_stmt* insert, int index, const QString& text) {
         const QByteArray utf8 = text.toUtf8();
         sqlite3_bind_blob(insert, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
@@ -169,12 +210,12 @@ private:
 };
 
 // Built on first use and kept for the run; the million-row tables take a few seconds.
-EditorData& editorData(int rows, Layout layout) {
-    static std::map<std::pair<int, Layout>, std::unique_ptr<EditorData>> data;
-    std::unique_ptr<EditorData>& d = data[{rows, layout}];
+EditorData& editorData(int rows, Layout layout, int elements = 0) {
+    static std::map<std::tuple<int, Layout, int>, std::unique_ptr<EditorData>> data;
+    std::unique_ptr<EditorData>& d = data[{rows, layout, elements}];
     if (!d) {
-        std::fprintf(stderr, "building tables of %d rows\n", rows);
-        d = std::make_unique<EditorData>(rows, layout);
+        std::fprintf(stderr, "building tables of %d rows and %d elements\n", rows, elements);
+        d = std::make_unique<EditorData>(rows, layout, elements);
     }
     return *d;
 }
@@ -222,15 +263,20 @@ struct Memory {
 };
 std::map<std::string, Memory> memoryFigures; // by benchmark name
 
-// The operations, by their benchmark name's stem and their summary label.
+// The operations, by their benchmark name's stem and their summary label, with a budget in
+// milliseconds at a million rows where they have one besides the ratio.
 const struct Operation {
     const char* stem;
     const char* label;
+    double budgetMs = 0;
 } kOperations[] = {{"openEditor", "open editor"},
                    {"pageChange", "page change"},
                    {"compileJobDescription", "Recompile Job Description"},
                    {"compilePersonSpec", "Recompile Person Specification"},
-                   {"pageChangeCompile", "page change with compile"}};
+                   {"pageChangeCompile", "page change with compile"},
+                   {"chooseCategory", "choose category", 20},
+                   {"panelInsert", "panel Insert", 20},
+                   {"panelOK", "panel OK", 20}};
 
 std::string benchName(const Operation& op, int rows) { return std::string(op.stem) + "/" + std::to_string(rows); }
 
@@ -411,15 +457,123 @@ void changePageWithCompile(benchmark::State& state, int rows) {
     compileInEditor(state, rows, kOperations[4], pageChangeWithCompile, emptyJobDescriptionPage);
 }
 
+// Runs the editor on the middle job of data and hands it to steps, which time their operation;
+// steps gives the failure to report, or nullptr. Nothing unexpected may be shown.
+void inEditor(benchmark::State& state, const EditorData& data, ui::ScriptedUser& user,
+              const std::function<const char*(TJobDescription&)>& steps) {
+    qputenv("WINDIR", data.settingsDir().toUtf8());
+    const char* failure = "the editor did not open";
+    user.onModal("TJobDescription", [&](ui::Form& form) {
+        failure = steps(static_cast<TJobDescription&>(form));
+        ui::findControl<QAbstractButton>(form, "Cancel1")->click();
+    });
+    const mirvan::LongString title(data.title().toStdString());
+    const mirvan::LongString department(data.department().toStdString());
+    const mirvan::LongString section("Head Office");
+    JobDesc(title.data(), department.data(), section.data());
+    if (!failure && (!user.unexpected().isEmpty() || !user.shown().isEmpty()))
+        failure = "something unexpected was shown";
+    if (failure)
+        state.SkipWithError(failure);
+}
+
+// "People" and "Buildings" of the resources group on page "Key Objectives" in turn, each choice
+// timed from the item taken to the job posted; a thousand jobs, elements elements.
+void chooseCategory(benchmark::State& state, int elements) {
+    const EditorData& data = editorData(kSizes[0], Layout::Open, elements);
+    ui::ScriptedUser user;
+    inEditor(state, data, user, [&](TJobDescription& editor) -> const char* {
+        editor.Tab1->setActivePage("Key Objectives");
+        int item = 0;
+        const MemoryWatch memory;
+        for (auto _ : state) {
+            editor.Resources()->setItemIndex(item);
+            editor.ResourcesClick();
+            if (editor.JobElemSubSection->asString() != data.title() || editor.Job->state() != db::State::Browse ||
+                editor.JobElemSection->asString() != kChosenSections[item])
+                return "the choice did not show the job's element";
+            item = 1 - item;
+        }
+        memory.done(state, benchName(kOperations[5], elements));
+        return nullptr;
+    });
+}
+
+// The dialogs of a panel's Insert or OK, closed at once with their OK.
+void closeAtOnce(ui::ScriptedUser& user, const QString& formClass, const QString& ok) {
+    user.onModal(formClass, [ok](ui::Form& form) { ui::findControl<QAbstractButton>(form, ok)->click(); });
+}
+
+// In the editor on the middle job with "People" chosen on "Key Objectives" (the panel on the job's
+// own element, numbered 1): the navigator's Insert, timed from the click to the entry posted. The
+// new element (number 2) and its entry are deleted again untimed, so every Insert is the same.
+void panelInsert(benchmark::State& state, int rows) {
+    const EditorData& data = editorData(rows, Layout::PageChange, rows);
+    ui::ScriptedUser user;
+    inEditor(state, data, user, [&](TJobDescription& editor) -> const char* {
+        editor.Tab1->setActivePage("Key Objectives");
+        editor.Resources()->setItemIndex(0);
+        editor.ResourcesClick();
+        QToolButton* insert = editor.ObjectResNav()->button(ui::NavButton::Insert);
+        const MemoryWatch memory;
+        for (auto _ : state) {
+            closeAtOnce(user, "TNewJobElem", "BitBtn1");
+            closeAtOnce(user, "TImportanceDialog", "OKBtn");
+            insert->click();
+            state.PauseTiming();
+            const bool stored = editor.JobElemNumber->asInteger() == 2 && editor.JobDescNumber->asInteger() == 2 &&
+                                editor.JobElem->state() == db::State::Browse &&
+                                editor.JobDesc->state() == db::State::Browse;
+            if (stored) {
+                editor.JobDesc->deleteRecord();
+                editor.JobElem->deleteRecord();
+            }
+            state.ResumeTiming();
+            if (!stored)
+                return "the Insert did not store the new element as an entry";
+        }
+        memory.done(state, benchName(kOperations[6], rows));
+        return nullptr;
+    });
+}
+
+// In the editor on the middle job with "People" chosen on "Key Objectives": the panel's OK, which
+// updates the job's entry for its own element (appended by an untimed first OK).
+void panelOK(benchmark::State& state, int rows) {
+    const EditorData& data = editorData(rows, Layout::PageChange, rows);
+    ui::ScriptedUser user;
+    inEditor(state, data, user, [&](TJobDescription& editor) -> const char* {
+        editor.Tab1->setActivePage("Key Objectives");
+        editor.Resources()->setItemIndex(0);
+        editor.ResourcesClick();
+        closeAtOnce(user, "TImportanceDialog", "OKBtn");
+        editor.OKPanelResourceClick();
+        const MemoryWatch memory;
+        for (auto _ : state) {
+            closeAtOnce(user, "TImportanceDialog", "OKBtn");
+            editor.OKPanelResourceClick();
+            if (editor.JobDescNumber->asInteger() != 1 || editor.JobDesc->state() != db::State::Browse ||
+                !editor.ResPanel()->isHidden())
+                return "the panel's OK did not store the entry";
+        }
+        memory.done(state, benchName(kOperations[7], rows));
+        return nullptr;
+    });
+}
+
 void printSummary(const bench::SummaryReporter& reporter) {
-    std::printf("\n%-32s %9s %12s %16s %16s\n", "operation", "rows", "ms per op", "resident +kB", "peak +kB");
+    std::printf("\n%-32s %9s %10s %10s %10s %14s %14s\n", "operation", "rows", "median ms", "min ms", "max ms",
+                "resident +kB", "peak +kB");
     for (const Operation& op : kOperations) {
         for (int rows : kSizes) {
             const double ns = reporter.nsPerOperation(benchName(op, rows));
             if (ns < 0)
                 continue;
             const Memory m = memoryFigures[benchName(op, rows)];
-            std::printf("%-32s %9d %12.2f %16ld %16ld\n", op.label, rows, ns / 1e6, m.residentGrowth, m.peakGrowth);
+            const std::string name = benchName(op, rows);
+            std::printf("%-32s %9d %10.2f %10.2f %10.2f %14ld %14ld\n", op.label, rows, ns / 1e6,
+                        reporter.nsPerOperation(name, "min") / 1e6, reporter.nsPerOperation(name, "max") / 1e6,
+                        m.residentGrowth, m.peakGrowth);
         }
     }
     // The budget: the same time (within 20%) and the same memory at a million rows as at a thousand.
@@ -431,19 +585,27 @@ void printSummary(const bench::SummaryReporter& reporter) {
             if (rows == kSizes[0] || ns < 0 || small <= 0)
                 continue;
             const Memory m = memoryFigures[benchName(op, rows)];
-            std::printf("%s at %d rows against %d: time %.2f (budget 1.20), resident %+ld kB, peak %+ld kB\n", op.label,
+            std::printf("%s at %d rows against %d: time %.2f (budget 1.20), resident %+ld kB, peak %+ld kB", op.label,
                         rows, kSizes[0], ns / small, m.residentGrowth - smallMemory.residentGrowth,
                         m.peakGrowth - smallMemory.peakGrowth);
+            if (op.budgetMs > 0)
+                std::printf(", %.2f ms (budget %.0f)", ns / 1e6, op.budgetMs);
+            std::printf("\n");
         }
     }
 }
 
-// Drops the screenless platform's notice that it cannot raise a window, printed on every open.
+// Drops the screenless platform's notices that it cannot raise a window or pass on a fixed size,
+// printed on every open of a window or dialog.
 void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message == QLatin1String("This plugin does not support raise()"))
+    if (message == QLatin1String("This plugin does not support raise()") ||
+        message == QLatin1String("This plugin does not support propagateSizeHints()"))
         return;
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
+
+double minimum(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+double maximum(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
 
 } // namespace
 
@@ -453,8 +615,9 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler(quietHandler);
     }
-    void (*const run[])(benchmark::State&, int) = {openEditor, changePage, compileJobDescription, compilePersonSpec,
-                                                   changePageWithCompile};
+    void (*const run[])(benchmark::State&, int) = {
+        openEditor,  changePage, compileJobDescription, compilePersonSpec, changePageWithCompile, chooseCategory,
+        panelInsert, panelOK};
     static_assert(std::size(run) == std::size(kOperations));
     for (size_t i = 0; i < std::size(run); ++i) {
         for (int rows : kSizes)
@@ -462,6 +625,8 @@ int main(int argc, char** argv) {
                 ->Unit(benchmark::kMillisecond)
                 ->MinTime(0.5)
                 ->Repetitions(5)
+                ->ComputeStatistics("min", minimum)
+                ->ComputeStatistics("max", maximum)
                 ->ReportAggregatesOnly(true)
                 ->UseRealTime();
     }

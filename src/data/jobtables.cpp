@@ -91,4 +91,14 @@ JobTables::JobTables(QObject* owner) {
     PayOvertimeRateHour = field(Pay, "Overtime Rate/Hour");
 }
 
+int JobTables::firstFreeElementNumber(const QString& section, const QString& subSection, int from) const {
+    // The numbers come in rising order; each one that is the candidate pushes it up by one.
+    int number = from;
+    JobElem->forEachInRange({section, subSection}, *JobElemNumber, [&](const QVariant& stored) {
+        if (!stored.isNull() && stored.toInt() == number)
+            ++number;
+    });
+    return number;
+}
+
 } // namespace jobdata

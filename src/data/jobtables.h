@@ -27,6 +27,12 @@ struct JobTables {
     // The five tables in the fixed order Job, EmplJob, JobDesc, JobElem, Pay.
     std::array<db::Table*, 5> tables() const { return {Job, EmplJob, JobDesc, JobElem, Pay}; }
 
+    // The first number at or above from that no stored element of this section and sub section
+    // holds: one range read of the element table, which neither moves nor touches its pending
+    // row. Beyond kJobElemNumberMax when every number from from up is taken (the field then refuses
+    // it with its range message).
+    int firstFreeElementNumber(const QString& section, const QString& subSection, int from) const;
+
     // "JOB.DB"
     db::Table* Job;
     db::DataSource* Jobset;

@@ -40,8 +40,9 @@ void TNewJobElem::Button1Click() {
     elements.append();
     FTables.JobElemSection->setAsString(section);
     FTables.JobElemSubSection->setAsString(subSection);
-    // The field takes 1 to 999; 1000 is refused with its range message.
-    FTables.JobElemNumber->setAsInteger(next);
+    // The next number may be taken already: the first free one from there, so that the post meets
+    // no key violation. The field takes 1 to 999; 1000 is refused with its range message.
+    FTables.JobElemNumber->setAsInteger(FTables.firstFreeElementNumber(section, subSection, next));
 }
 
 void TNewJobElem::FormClose(ui::CloseAction& action) { action = ui::CloseAction::Free; }

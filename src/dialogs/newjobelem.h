@@ -48,7 +48,7 @@ public:
     // Cancel: closes; the pending element stays pending.
     void BitBtn2Click();
     // "Insert New Element": posts the element, appends the next one with the same section and sub
-    // heading and the number one higher, and stays open. Above 999 the number is refused with the
+    // heading and the first free number above it, and stays open. Above 999 the number is refused with the
     // field's range message, the new element left without a number.
     void Button1Click();
     // Every way of closing frees the dialog (after its modal run).

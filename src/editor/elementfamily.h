@@ -24,6 +24,7 @@ class Label;
 class Panel;
 class PushButton;
 class RadioGroup;
+enum class NavButton;
 } // namespace ui
 
 // The members, page by page, resources before accountabilities; named after their radio groups.
@@ -47,8 +48,10 @@ struct ElementPanel {
     QString okMessage;                 // what the panel's OK says when the element has no sub section
     bool searchesJobsElement;          // the job's own element is searched by section, title and number;
                                        // else any element of the section will do
-    bool insertPostsAfterCancel;       // Insert posts the element that the dialog's Cancel left pending
     void (TJobDescription::*choose)(); // the radio group's click handler
+    void (TJobDescription::*navigatorClick)(ui::NavButton); // the panel's handlers
+    void (TJobDescription::*okClick)();
+    void (TJobDescription::*cancelClick)();
 
     // Filled by the layout.
     ui::RadioGroup* group = nullptr;

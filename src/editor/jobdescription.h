@@ -8,7 +8,9 @@
 // Controls are laid out in jobdescription_layout.cpp, the element panels from the family table of
 // elementfamily.cpp; the handlers of opening, leaving and help are in jobdescription_run.cpp; the
 // page change is in jobdescription_pagechange.cpp; the category choice in
-// jobdescription_category.cpp; the two documents are compiled in jobdescription_documents.cpp.
+// jobdescription_category.cpp; the panels' navigators, OK and Cancel in jobdescription_panels.cpp;
+// the rated entries in jobdescription_rating.cpp; the two documents are compiled in
+// jobdescription_documents.cpp.
 
 #include "controls/zoomdbmemo.h"
 #include "data/jobtables.h"
@@ -346,6 +348,47 @@ public:
     void ReseditClick();
     void AcceditClick();
 
+    // The element panels' navigators, run after the navigator's own action (also after a Delete
+    // answered Cancel); jobdescription_panels.cpp. Every button but Insert records the element shown
+    // as the current element (0 for none or no number). Insert writes a new element in the job-element
+    // dialog: the panel's section, the current sub section and the first free number from one above
+    // the current one (1 when it has none, and the current number becomes 1); then the job takes
+    // the current number and is posted, an element the dialog left pending is posted, and the
+    // dialog's last element is stored as a rated entry. A failing step is shown in the error box and
+    // ends it there (on a number above 999 the dialog is not shown and its element is dropped).
+    void ObjectResNavClick(ui::NavButton button);
+    void ObjResNavClick(ui::NavButton button);
+    void ResRespNavClick(ui::NavButton button);
+    void AccountRespNavClick(ui::NavButton button);
+    void DBNavigator3Click(ui::NavButton button);
+    void DBNavigator2Click(ui::NavButton button);
+    // The panels' OK: with an empty sub section the panel's message and nothing else; otherwise
+    // stores the element shown as a rated entry and closes the panel (below). A failing store
+    // leaves the panel open.
+    void OKPanelResourceClick();
+    void OKAccountObjClick();
+    void OKResRespClick();
+    void OKAccountRespClick();
+    void Button4Click();
+    void Button1Click();
+    // The panels' Cancel: closes the panel (disabled, hidden, its group without a choice, on "Key
+    // Duties" its "Title" label hidden); no table is touched.
+    void CancelResObjClick();
+    void CancelAccObjClick();
+    void CancelResRespClick();
+    void CancelAccountRespClick();
+    void Button3Click();
+    void Button2Click();
+
+    // Stores the element table's current row (posted or pending) as the job's entry for it
+    // (jobdescription_rating.cpp): the entry found by the job's key and the element's key is
+    // edited, else one is appended with the job's key; either takes the element's key and a copy
+    // of its description, the importance-rating dialog is run with its bars at the entry's ratings
+    // (0 for a new entry), and the positions it closed with, whichever way, are stored with the
+    // entry, which is posted. A failing step (read-only tables: before the dialog) is shown by the
+    // caller's guard and ends it there, the entry left pending when the post failed.
+    void RateAndStoreElement();
+
     // True when the creation handler refused the access level: nothing was opened or asked, and
     // the window is not to be shown.
     bool Refused() const { return FRefused; }
@@ -398,6 +441,13 @@ private:
 
     // The category choice, on the member's row.
     void ChooseCategory(const ElementPanel& member);
+    // The panels' handlers, on the member's row.
+    void NavigatorClick(const ElementPanel& member, ui::NavButton button);
+    void InsertElement(const ElementPanel& member);
+    void PanelOK(const ElementPanel& member);
+    void PanelCancel(const ElementPanel& member);
+    // Disables and hides the panel, clears its group's choice (raising no click) and hides its label.
+    void ClosePanel(const ElementPanel& member);
     // Creates the job-element dialog (whose creation appends an element), lets fill write the new
     // element, shows the dialog modally, hands what its controls still hold to the element and
     // frees it. When fill fails the dialog is freed unshown and the element it appended is dropped;

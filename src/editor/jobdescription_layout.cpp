@@ -269,8 +269,9 @@ void TJobDescription::buildElementPanel(ui::LayoutBuilder& b, QWidget* page, Ele
     m.panel = b.panel(n.panel, page, p.x(), p.y(), w, p.height())->enabled(false)->visible(false);
     m.strip = b.panel(n.strip, m.panel, 0, 0, w, 48)->align(ui::Align::Top);
     m.navigator = dbNavigator(b, n.navigator, m.strip, 4, 4, 144, 18, JobElemset);
-    m.cancel = b.button(n.cancel, m.strip, 152, 2, 57, 22)->caption("Cancel")->typeface("MS Sans Serif", 11, ui::Bold);
-    m.ok = b.button(n.ok, m.strip, 212, 2, 41, 22)->caption("OK");
+    m.navigator->setOnClick([this, click = m.navigatorClick](ui::NavButton button) { (this->*click)(button); });
+    m.cancel = b.button(n.cancel, m.strip, 152, 2, 57, 22)->caption("Cancel")->typeface("MS Sans Serif", 11, ui::Bold)->onClick([this, click = m.cancelClick] { (this->*click)(); });
+    m.ok = b.button(n.ok, m.strip, 212, 2, 41, 22)->caption("OK")->onClick([this, click = m.okClick] { (this->*click)(); });
     m.sectionLabel = b.label(n.sectionLabel, m.strip, 260, 6)->caption("Section:")->typeface("MS Sans Serif", 11, ui::Bold);
     m.section = withFont(b.bound<ui::DBText>(n.section, m.strip, 306, 6, 140, 14, JobElemset, "Section"), smallFont());
     m.subLabel = b.label(n.subLabel, m.strip, 4, 28)->caption("Sub Headings")->typeface("MS Sans Serif", 11, ui::Bold);

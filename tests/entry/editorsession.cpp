@@ -130,6 +130,43 @@ QStringList EditorSession::elements() const {
     return rows;
 }
 
+namespace {
+
+const char* const kEntryFields[] = {"Job Title", "Department",  "Section",    "Element",           "Sub Element",
+                                    "Number",    "Description", "Importance", "Company Importance"};
+
+} // namespace
+
+void EditorSession::addEntry(const QStringList& keyAndDescription, const QString& importance,
+                             const QString& companyImportance) const {
+    ASSERT_EQ(keyAndDescription.size(), 7);
+    db::Table entry;
+    entry.setDatabaseName(dataDir());
+    entry.setTableName("JobDesc");
+    entry.open();
+    entry.append();
+    const QStringList values = keyAndDescription + QStringList{importance, companyImportance};
+    for (int i = 0; i < values.size(); ++i)
+        entry.fieldByName(kEntryFields[i])->setAsString(values[i]);
+    entry.post();
+}
+
+QStringList EditorSession::entries() const {
+    db::Table entry;
+    entry.setDatabaseName(dataDir());
+    entry.setTableName("JobDesc");
+    entry.setReadOnly(true);
+    entry.open();
+    QStringList rows;
+    for (entry.first(); !entry.eof(); entry.next()) {
+        QStringList values;
+        for (const char* name : kEntryFields)
+            values << entry.fieldByName(name)->asString();
+        rows << values.join('|');
+    }
+    return rows;
+}
+
 QStringList EditorSession::jobs() const {
     db::Table job;
     job.setDatabaseName(dataDir());

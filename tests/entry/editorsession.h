@@ -42,6 +42,12 @@ public:
                     const QString& description) const;
     // The rows of JOBELEM.DB in key order, each as "section|sub section|number|description".
     QStringList elements() const;
+    // An entry of the job-description table "JobDesc"; numbers and ratings as text ("" for none).
+    void addEntry(const QStringList& keyAndDescription, const QString& importance,
+                  const QString& companyImportance) const;
+    // The rows of "JobDesc" in key order, each as "title|department|section|element|sub element|
+    // number|description|importance|company importance".
+    QStringList entries() const;
     // The rows of JOB.DB in key order, each as "title|department|section|grade|weekly hours".
     QStringList jobs() const;
     // Every file of the data directory with its size, modification time and content digest.

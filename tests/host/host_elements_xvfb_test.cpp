@@ -1,7 +1,9 @@
 // The demo host under Xvfb, driven with real mouse clicks and keys (xdotool): choosing a category
 // on page "Key Objectives" where the job has no element opens the job-element dialog; the user
-// types an element, inserts a second one and confirms, then leaves the editor with OK. The rows
-// are read back with the sqlite3 tool.
+// types an element, inserts a second one and confirms, then leaves the editor with OK. And a whole
+// panel workflow: a category chosen, Insert in its panel, the element written, both ratings set
+// with the keys, then the panel's OK on another element. The rows are read back with the sqlite3
+// tool.
 
 #include "demohost.h"
 #include "tempdir.h"
@@ -93,6 +95,113 @@ TEST(DemoHostElements, CategoryDialogInsertNewElementAndOk) {
               "Buildings Objectives|Payroll Clerk|1|Checks the fire exits.\n"
               "Buildings Objectives|Payroll Clerk|2|Keeps the keys.");
     // The job took the number of the section's first element.
+    EXPECT_EQ(sqlite(data + "/JOB.DB", R"(SELECT "Number" FROM "JOB" WHERE "Job Title" = 'Payroll Clerk' )"
+                                       R"(AND "Department" = 'Accounts' AND "Section" = 'Head Office')"),
+              "1");
+    if (host.state() != QProcess::NotRunning) {
+        host.kill();
+        host.waitForFinished(3000);
+    }
+}
+
+// Window positions of the editor (frame not counted) on page "Key Objectives".
+const QStringList kObjectivesTab{"210", "51"};
+const QStringList kBuildingsItem{"157", "167"}; // of the resources group
+const QStringList kPanelFirst{"227", "128"};    // the resources panel's navigator
+const QStringList kPanelInsert{"299", "128"};
+const QStringList kPanelOK{"447", "128"};
+const QStringList kEditorOK{"296", "20"};
+
+TEST(DemoHostElements, PanelInsertRatingAndOk) {
+    for (const char* tool : {"Xvfb", "xdotool", "sqlite3"})
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            GTEST_SKIP() << tool << " is not installed (scripts/install-deps.sh installs it)";
+    testsupport::TempDir dir;
+    const QString data = dir.file("data");
+    ASSERT_NO_FATAL_FAILURE(hosttest::createSampleTables(data));
+    testsupport::Xvfb x;
+    ASSERT_FALSE(x.display().isEmpty()) << "Xvfb did not start";
+    const auto xdo = [&](const QStringList& args) { return testsupport::xdotool(x.display(), args); };
+    const auto clickAt = [&](const QString& window, const QStringList& place) {
+        xdo(QStringList{"mousemove", "--window", window} + place + QStringList{"click", "1"});
+        QThread::msleep(300);
+    };
+
+    QProcess host;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", x.display());
+    env.remove("QT_QPA_PLATFORM");
+    host.setProcessEnvironment(env);
+    host.setProcessChannelMode(QProcess::ForwardedChannels);
+    host.start(hosttest::binDir() + "/mirvan-host", {"--demo", dir.path(), "Payroll Clerk", "Accounts", "Head Office"});
+    ASSERT_TRUE(host.waitForStarted(5000));
+    const QString editor = findWindow(x.display(), "Job Description/Person Specification");
+    ASSERT_FALSE(editor.isEmpty()) << "the editor window did not appear";
+    xdo({"windowfocus", "--sync", editor});
+
+    // "Buildings": the job has no element there, so the dialog writes one first; the panel then
+    // stands on it (number 1).
+    clickAt(editor, kObjectivesTab);
+    clickAt(editor, kBuildingsItem);
+    QString dialog = findWindow(x.display(), "Job Element Description");
+    ASSERT_FALSE(dialog.isEmpty()) << "the job-element dialog did not appear";
+    xdo({"windowfocus", "--sync", dialog});
+    xdo({"type", "--delay", "20", "Checks the fire exits."});
+    clickAt(dialog, {"209", "44"});
+    ASSERT_TRUE(findWindow(x.display(), "Job Element Description", true).isEmpty()) << "the dialog did not close";
+
+    // Insert in the panel: the dialog on element 2, written and confirmed; the importance dialog
+    // follows with OK focused: Tab twice to the job's bar, End and ten Lefts; Tab to the company's
+    // bar, 25 Rights; Return presses OK.
+    xdo({"windowfocus", "--sync", editor});
+    clickAt(editor, kPanelInsert);
+    dialog = findWindow(x.display(), "Job Element Description");
+    ASSERT_FALSE(dialog.isEmpty()) << "Insert did not open the job-element dialog";
+    xdo({"windowfocus", "--sync", dialog});
+    xdo({"type", "--delay", "20", "Keeps the keys."});
+    clickAt(dialog, {"209", "44"});
+    QString rating = findWindow(x.display(), "Importance Rating");
+    ASSERT_FALSE(rating.isEmpty()) << "the importance dialog did not appear";
+    xdo({"windowfocus", "--sync", rating});
+    xdo({"key", "--delay", "30", "Tab", "Tab", "End"});
+    xdo({"key", "--delay", "30", "--repeat", "10", "Left"});
+    xdo({"key", "--delay", "30", "Tab"});
+    xdo({"key", "--delay", "30", "--repeat", "25", "Right"});
+    xdo({"key", "Return"});
+    ASSERT_TRUE(findWindow(x.display(), "Importance Rating", true).isEmpty()) << "the importance dialog did not close";
+
+    // Back to element 1 with the navigator, and the panel's OK on it; its ratings left at 0 by Esc.
+    xdo({"windowfocus", "--sync", editor});
+    clickAt(editor, kPanelFirst);
+    clickAt(editor, kPanelOK);
+    rating = findWindow(x.display(), "Importance Rating");
+    ASSERT_FALSE(rating.isEmpty()) << "the panel's OK did not open the importance dialog";
+    xdo({"windowfocus", "--sync", rating});
+    xdo({"key", "Escape"});
+    ASSERT_TRUE(findWindow(x.display(), "Importance Rating", true).isEmpty()) << "Esc did not close it";
+
+    // The editor's OK and its question, answered Yes with Return.
+    xdo({"windowfocus", "--sync", editor});
+    clickAt(editor, kEditorOK);
+    const QString question = findWindow(x.display(), "Confirm");
+    ASSERT_FALSE(question.isEmpty()) << "the question did not appear";
+    xdo({"windowfocus", "--sync", question});
+    xdo({"key", "Return"});
+    ASSERT_TRUE(host.waitForFinished(10000)) << "the host did not return";
+    EXPECT_EQ(host.exitCode(), 0);
+
+    EXPECT_EQ(sqlite(data + "/JOBELEM.DB",
+                     R"(SELECT "Section", "Sub Section", "Number", CAST("Description" AS TEXT) )"
+                     R"(FROM "JOBELEM" WHERE "Section" = 'Buildings Objectives' ORDER BY 1, 2, 3)"),
+              "Buildings Objectives|Payroll Clerk|1|Checks the fire exits.\n"
+              "Buildings Objectives|Payroll Clerk|2|Keeps the keys.");
+    EXPECT_EQ(sqlite(data + "/JobDesc.DB",
+                     R"(SELECT "Job Title", "Department", "Section", "Element", "Sub Element", "Number", )"
+                     R"(CAST("Description" AS TEXT), "Importance", "Company Importance" FROM "JobDesc" )"
+                     R"(WHERE "Element" = 'Buildings Objectives' ORDER BY 6)"),
+              "Payroll Clerk|Accounts|Head Office|Buildings Objectives|Payroll Clerk|1|Checks the fire exits.|0|0\n"
+              "Payroll Clerk|Accounts|Head Office|Buildings Objectives|Payroll Clerk|2|Keeps the keys.|90|25");
+    // The job's number: the element current before the Insert.
     EXPECT_EQ(sqlite(data + "/JOB.DB", R"(SELECT "Number" FROM "JOB" WHERE "Job Title" = 'Payroll Clerk' )"
                                        R"(AND "Department" = 'Accounts' AND "Section" = 'Head Office')"),
               "1");

@@ -6,6 +6,8 @@ ScrollBar::ScrollBar(QWidget* parent, Qt::Orientation orientation) : QScrollBar(
     setRange(0, 100);
     // Right moves a horizontal bar towards its maximum; Down a vertical one.
     setInvertedControls(orientation == Qt::Vertical);
+    // A control of the form's tab order: the arrow keys move it while it has the focus.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 ScrollBar* ScrollBar::range(int min, int max) {

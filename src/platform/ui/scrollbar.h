@@ -1,5 +1,6 @@
 #pragma once
 // A scroll bar; its position always lies within its range (a value outside goes to the nearer end).
+// It takes the focus by Tab and by a click; the arrow keys then move it by its small step.
 
 #include "platform/ui/control.h"
 

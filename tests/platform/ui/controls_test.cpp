@@ -1,4 +1,4 @@
-// Controls: radio groups, scroll bars, hints, memos, fonts, glyphs, alignment, labels.
+// Controls: radio groups, scroll bars, hints, memos, fonts, glyphs, bitmap buttons, alignment, labels.
 #include "platform/ui/application.h"
 #include "platform/ui/layoutbuilder.h"
 #include "uiinput.h"
@@ -208,6 +208,40 @@ TEST(GlyphTest, EachGlyphHasItsColourAndAGreyDisabledImage) {
         EXPECT_EQ(colouredWhenDisabled, 0);
     }
     EXPECT_TRUE(ui::glyphIcon(ui::Glyph::None).isNull());
+}
+
+// The columns of a button's face in which its tick glyph shows green: first and last, -1 for none.
+std::pair<int, int> greenColumns(QWidget* button) {
+    const QImage image = button->grab().toImage();
+    int first = -1, last = -1;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.green() > 100 && c.green() > 2 * c.red() && c.green() > 2 * c.blue()) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+        }
+    return {first, last};
+}
+
+TEST_F(ControlsTest, BitBtnGlyphStandsAtItsMarginOrInTheMiddle) {
+    ui::BitBtn* centred = b.bitBtn("Centred", form.get(), 8, 8, 77, 27)->glyph(ui::Glyph::Tick)->caption("OK");
+    ui::BitBtn* atMargin =
+        b.bitBtn("AtMargin", form.get(), 8, 48, 77, 27)->glyph(ui::Glyph::Tick)->margin(2)->caption("OK");
+    const auto [centredFirst, centredLast] = greenColumns(centred);
+    EXPECT_GT(centredFirst, 16);
+    EXPECT_LT(centredLast, 60);
+    const auto [first, last] = greenColumns(atMargin);
+    EXPECT_GE(first, 2);
+    EXPECT_LE(first, 6);
+    EXPECT_LE(last, 17);
+    EXPECT_EQ(atMargin->glyphRect(), QRect(2, 5, 16, 16));
+    // Disabled, the glyph is the grey image.
+    atMargin->setEnabled(false);
+    EXPECT_EQ(greenColumns(atMargin).first, -1);
 }
 
 TEST_F(ControlsTest, AlignedPanelsFollowTheirParentsSize) {

@@ -149,6 +149,7 @@ RichTextToolBar::RichTextToolBar(RichTextEditor* editor, bool withStyleList, QWi
     connect(addIcon(QStringLiteral("WPI_Replace")), &QAction::triggered, editor, &RichTextEditor::showReplaceDialog);
 
     setHints(defaultToolBarHints());
+    bindKeys();
 
     connect(edit, &QTextEdit::currentCharFormatChanged, this, &RichTextToolBar::followCursor);
     connect(edit, &QTextEdit::cursorPositionChanged, this, &RichTextToolBar::followCursor);
@@ -163,6 +164,22 @@ QAction* RichTextToolBar::addIcon(const QString& key) {
 }
 
 QAction* RichTextToolBar::action(const QString& key) const { return m_actions.value(key); }
+
+void RichTextToolBar::bindKeys() {
+    // The keys of a word processor, each bound to its icon. The shortcuts hold while the focus is in
+    // this editor (or on this bar), so two editors in one window do not share them.
+    static const std::pair<const char*, Qt::Key> keys[] = {
+        {"WPI_Bold", Qt::Key_B},      {"WPI_Italic", Qt::Key_I}, {"WPI_Underline", Qt::Key_U},
+        {"WPI_Center", Qt::Key_E},    {"WPI_Save", Qt::Key_S},   {"WPI_Print", Qt::Key_P},
+        {"WPI_SelectAll", Qt::Key_A}, {"WPI_Find", Qt::Key_F},   {"WPI_Replace", Qt::Key_H},
+    };
+    for (const auto& [key, letter] : keys) {
+        QAction* a = action(QString::fromLatin1(key));
+        a->setShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier, letter)));
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        m_editor->addAction(a);
+    }
+}
 
 void RichTextToolBar::setHints(const QStringList& hints) {
     for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)

@@ -4,7 +4,8 @@
 // set-up, copy, cut, paste, select all, find and replace. The icons follow the cursor: bold is
 // pressed inside bold text, the alignment of the cursor's paragraph is pressed. While the focus is
 // in its editor, Ctrl+B, Ctrl+I, Ctrl+U, Ctrl+E (centre), Ctrl+S, Ctrl+P, Ctrl+A, Ctrl+F and Ctrl+H
-// do what their icons do.
+// do what their icons do. A font name typed into the name list that is not an installed font (or
+// one with an installed stand-in) is refused with a beep.
 
 #include <QHash>
 #include <QStringList>

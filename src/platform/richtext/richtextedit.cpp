@@ -91,7 +91,9 @@ void RichTextEdit::insertFromMimeData(const QMimeData* source) {
     cursor.beginEditBlock();
     cursor.removeSelectedText();
     const int firstBlock = cursor.blockNumber();
+    const QTextBlockFormat into = cursor.blockFormat();
     cursor.insertFragment(QTextDocumentFragment(&pasted));
+    cursor.setBlockFormat(into);
     // A paragraph's format goes with its end: each pasted paragraph that ends in the pasted text
     // keeps its alignment and indents (laid out from their twips here); the last one joins the
     // paragraph it was pasted into and takes its format, as typed text does.

@@ -6,8 +6,8 @@
 #include "platform/richtext/toolicons.h"
 #include "platform/ui/beep.h"
 
-#include <QAction>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
 #include <QFontComboBox>

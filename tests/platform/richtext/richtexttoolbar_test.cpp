@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -328,6 +329,61 @@ TEST_F(RichTextToolBarTest, TabWalksTheDialogsFieldsInTheirOrder) {
         }
         EXPECT_EQ(order, c.order);
     }
+}
+
+// The keys of a word processor, pressed in the editor of a window, do what their icons do.
+TEST_F(RichTextToolBarTest, KeysDoWhatTheirIconsDo) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* inWindow = new RichTextEditor(&window);
+    layout->addWidget(new RichTextToolBar(inWindow, false, &window));
+    layout->addWidget(inWindow);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTextEdit* edit = inWindow->textEdit();
+    edit->setFocus();
+    inWindow->insertText(QStringLiteral("abc"));
+    auto press = [&window, edit](Qt::Key key) {
+        window.activateWindow(); // back from the dialog the key before opened
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        edit->setFocus();
+        QTest::keyClick(edit, key, Qt::ControlModifier);
+    };
+    auto selectB = [inWindow] { ASSERT_TRUE(inWindow->find(QStringLiteral("b"))); };
+    auto runs = [inWindow] { return inWindow->model().first().runs; };
+    auto styled = [](FontStyle style) {
+        return QList<richtext::Run>{
+            {"a", "Arial", 10, Regular}, {"b", "Arial", 10, style}, {"c", "Arial", 10, Regular}};
+    };
+
+    const struct {
+        Qt::Key key;
+        FontStyle style;
+    } styles[] = {{Qt::Key_B, FontStyle::Bold}, {Qt::Key_I, FontStyle::Italic}, {Qt::Key_U, FontStyle::Underline}};
+    for (const auto& c : styles) {
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
+        selectB();
+        press(c.key);
+        EXPECT_EQ(runs(), styled(c.style));
+        press(c.key); // again: off
+        EXPECT_EQ(runs(), (QList<richtext::Run>{{"abc", "Arial", 10, Regular}}));
+    }
+
+    press(Qt::Key_E);
+    EXPECT_EQ(inWindow->model().first().alignment, Alignment::Center);
+    EXPECT_EQ(edit->textCursor().selectedText(), QStringLiteral("b")); // the cursor stays
+
+    press(Qt::Key_A);
+    EXPECT_EQ(edit->textCursor().selectedText(), QStringLiteral("abc"));
+
+    user.answerFileName(QStringLiteral("SaveDialog"), QString());
+    for (const char* name : {"FindDialog", "ReplaceDialog", "PrintDialog"})
+        user.onDialog(QString::fromLatin1(name), [](QDialog&) {}); // each closed unused
+    for (Qt::Key key : {Qt::Key_S, Qt::Key_F, Qt::Key_H, Qt::Key_P})
+        press(key);
+    EXPECT_EQ(user.modalRuns(), (QStringList{QStringLiteral("SaveDialog"), QStringLiteral("FindDialog"),
+                                             QStringLiteral("ReplaceDialog"), QStringLiteral("PrintDialog")}));
+    EXPECT_EQ(inWindow->model().first().text, QStringLiteral("abc")); // no key typed into the text
 }
 
 TEST_F(RichTextToolBarTest, SaveIconAsksForAFileNameUntilOneIsGiven) {

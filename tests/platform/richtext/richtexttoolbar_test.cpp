@@ -5,11 +5,13 @@
 
 #include "platform/richtext/finddialog.h"
 #include "platform/richtext/richtexteditor.h"
+#include "platform/ui/beep.h"
 #include "platform/ui/scripteduser.h"
 
 #include "modelprinting.h"
 #include "tempdir.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,7 +21,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -27,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string_view>
 
 namespace richtext {
 namespace {
@@ -282,6 +287,84 @@ TEST_F(RichTextToolBarTest, FindDialogFindsForwardAndWrapsRound) {
     EXPECT_EQ(user.modalRuns(), QStringList{QStringLiteral("FindDialog")});
     EXPECT_EQ(starts, (QList<int>{0, 12, 0, 0})); // case-blind, wrapped; then only the exact "one"
     EXPECT_EQ(status, QStringLiteral("\"three\" was not found."));
+}
+
+// A find dialog standing over the match it finds moves off it: below, or above when the screen has
+// no room below.
+TEST_F(RichTextToolBarTest, FindDialogMovesOffTheMatchItFinds) {
+    const QRect screen = editor.screen()->availableGeometry();
+    editor.setGeometry(screen);
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    QString lines;
+    for (int i = 0; i < 200; ++i)
+        lines += QStringLiteral("line\r");
+    editor.insertText(lines);
+    editor.moveToStart();
+    // "low" on the last line in sight: no room for the dialog below it.
+    const int lowLine =
+        editor.textEdit()->cursorForPosition(QPoint(5, editor.textEdit()->viewport()->height() - 20)).blockNumber();
+    for (const auto& [line, word] : {std::pair{1, "top"}, std::pair{lowLine, "low"}}) {
+        QTextCursor at(editor.document()->findBlockByNumber(line));
+        at.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        at.insertText(QLatin1String(word));
+    }
+    auto matchRect = [this] {
+        QTextCursor start = editor.textEdit()->textCursor();
+        start.setPosition(start.selectionStart());
+        const QRect local = editor.textEdit()->cursorRect(start).united(editor.textEdit()->cursorRect());
+        return QRect(editor.textEdit()->viewport()->mapToGlobal(local.topLeft()), local.size());
+    };
+    for (const char* word : {"top", "low"}) {
+        SCOPED_TRACE(word);
+        const bool below = word == std::string_view("top");
+        editor.moveToStart();
+        QRect found, dialogAt;
+        onFind("FindDialog", [&](FindDialog& d) {
+            d.findChild<QLineEdit*>(QStringLiteral("findText"))->setText(QLatin1String(word));
+            // Where the word stands on the screen before the search.
+            const QTextCursor hit = editor.document()->find(QLatin1String(word));
+            QTextCursor behind(editor.document());
+            behind.setPosition(hit.selectionEnd());
+            const QRect caret = editor.textEdit()->cursorRect(behind);
+            d.move(editor.textEdit()->viewport()->mapToGlobal(caret.topLeft()) - QPoint(20, 10));
+            d.findChild<QPushButton*>(QStringLiteral("findNext"))->click();
+            found = matchRect();
+            dialogAt = d.frameGeometry();
+        });
+        trigger("WPI_Find");
+        ASSERT_EQ(editor.textEdit()->textCursor().selectedText(), QLatin1String(word));
+        EXPECT_FALSE(dialogAt.intersects(found)) << dialogAt.y() << " " << found.y();
+        EXPECT_EQ(dialogAt.top() > found.bottom(), below);
+        EXPECT_TRUE(screen.contains(dialogAt)) << dialogAt.y() << "+" << dialogAt.height();
+    }
+}
+
+// Every name in the font-name list fits its popup; a name typed that no installed font answers to
+// is refused with a beep, and the list shows the font at the cursor again.
+TEST_F(RichTextToolBarTest, FontNameListShowsWholeNamesAndRefusesUnknownOnes) {
+    QFontComboBox* names = bar.fontNameList();
+    int longest = 0;
+    for (int i = 0; i < names->count(); ++i)
+        longest = qMax(longest, names->view()->fontMetrics().horizontalAdvance(names->itemText(i)));
+    EXPECT_GT(names->view()->minimumWidth(), longest);
+
+    int beeps = 0;
+    const auto previous = ui::setBeepHandler([&beeps] { ++beeps; });
+    editor.insertText(QStringLiteral("abc"));
+    select(QStringLiteral("b"));
+    names->clearEditText();
+    QTest::keyClicks(names, QStringLiteral("No Such Font"));
+    QTest::keyClick(names, Qt::Key_Return);
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(names->currentText(), QStringLiteral("Arial"));
+    EXPECT_EQ(editor.model().first().runs, (QList<richtext::Run>{{"abc", "Arial", 10, Regular}}));
+    names->clearEditText();
+    QTest::keyClicks(names, TNR); // a name with an installed stand-in
+    QTest::keyClick(names, Qt::Key_Return);
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(editor.model().first().runs.value(1), (richtext::Run{"b", TNR, 10, Regular}));
+    ui::setBeepHandler(previous);
 }
 
 TEST_F(RichTextToolBarTest, ReplaceDialogReplacesOneOrAll) {

@@ -345,8 +345,6 @@ QPageLayout RichTextEditor::defaultPageLayout() {
                        QMarginsF(margin, margin, margin, margin), QPageLayout::Inch);
 }
 
-int RichTextEditor::pageWidth() const { return qRound(m_page.paintRect(QPageLayout::Inch).width() * dpi()); }
-
 void RichTextEditor::layOutPage() {
     // The document margin lies inside the wrap width, on both sides.
     m_edit->setLineWrapMode(QTextEdit::FixedPixelWidth);
@@ -380,23 +378,32 @@ void RichTextEditor::print() {
         ui::showError(tr("The document could not be printed."));
 }
 
-bool RichTextEditor::printTo(QPrinter& printer) const {
+int RichTextEditor::pageWidth() const { return widthOf(m_page); }
+
+int RichTextEditor::widthOf(const QPageLayout& page) const {
+    return qRound(page.paintRect(QPageLayout::Inch).width() * dpi());
+}
+
+std::unique_ptr<QTextDocument> RichTextEditor::pagedCopy(const QPageLayout& page, bool selectionOnly) const {
     const QTextCursor cursor = m_edit->textCursor();
     std::unique_ptr<QTextDocument> doc;
-    if (printer.printRange() == QPrinter::Selection && cursor.hasSelection())
+    if (selectionOnly && cursor.hasSelection())
         doc = copyOfSelection(cursor);
     else
         doc.reset(document()->clone());
+    doc->setDocumentMargin(0);
+    doc->setPageSize(QSizeF(widthOf(page), page.paintRect(QPageLayout::Inch).height() * dpi()));
+    return doc;
+}
 
+bool RichTextEditor::printTo(QPrinter& printer) const {
     // Laid out as on screen, at this editor's resolution and the width of the page's printable area,
     // and drawn scaled to the printer's resolution: lines break where they break on screen. The
     // painter's origin is the corner of the margins; nothing is added to them.
-    const QRectF area = printer.pageLayout().paintRect(QPageLayout::Inch);
+    const std::unique_ptr<QTextDocument> doc =
+        pagedCopy(printer.pageLayout(), printer.printRange() == QPrinter::Selection);
+    const QSizeF page = doc->pageSize();
     const double screen = dpi();
-    const QSizeF page(pageWidth(), area.height() * screen);
-    doc->setDocumentMargin(0);
-    doc->setPageSize(page);
-
     QPainter painter;
     if (!painter.begin(&printer))
         return false;

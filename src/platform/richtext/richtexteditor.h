@@ -127,6 +127,10 @@ public:
     static QPageLayout defaultPageLayout();
     // The width of the page's printable area in this editor's pixels: the width that lines wrap at.
     int pageWidth() const;
+    // A copy of the document (or of the selection, when selectionOnly and there is one) laid out on
+    // the printable area of page at this editor's resolution, without a document margin: one page of
+    // the copy for each printed page. The caller owns it.
+    std::unique_ptr<QTextDocument> pagedCopy(const QPageLayout& page, bool selectionOnly = false) const;
 
 signals:
     // The page or its margins changed (the ruler follows).
@@ -136,6 +140,7 @@ private:
     QTextCharFormat writingFormat() const;
     // The file name for save from the file dialog; empty when the user cancelled.
     QString askFileName();
+    int widthOf(const QPageLayout& page) const;
     // Lays the text out at the page's printable width.
     void layOutPage();
     // Takes over the page chosen in a printer dialog.

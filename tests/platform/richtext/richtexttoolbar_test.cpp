@@ -347,7 +347,9 @@ TEST_F(RichTextToolBarTest, FontNameListShowsWholeNamesAndRefusesUnknownOnes) {
     int longest = 0;
     for (int i = 0; i < names->count(); ++i)
         longest = qMax(longest, names->view()->fontMetrics().horizontalAdvance(names->itemText(i)));
-    EXPECT_GT(names->view()->minimumWidth(), longest);
+    names->showPopup();
+    EXPECT_GT(names->view()->viewport()->width(), longest);
+    names->hidePopup();
 
     int beeps = 0;
     const auto previous = ui::setBeepHandler([&beeps] { ++beeps; });

@@ -140,6 +140,7 @@ private:
     QTextCharFormat writingFormat() const;
     // The file name for save from the file dialog; empty when the user cancelled.
     QString askFileName();
+    // The width of page's printable area in this editor's pixels.
     int widthOf(const QPageLayout& page) const;
     // Lays the text out at the page's printable width.
     void layOutPage();

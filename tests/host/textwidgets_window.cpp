@@ -1,16 +1,22 @@
 // textwidgets-window: the platform's text widgets in one window on a real X server, for
 // textwidgets_xvfb_test. On start it prints one line "name x y" per target, the screen position to
 // click, then "ready"; on the line "quit" from its standard input it prints "name: text" for each
-// widget (line ends as "|") and ends with exit code 0.
+// widget (line ends as "|") and "alignment: left" (right, centre, justified) for the rich-text
+// editor's first paragraph, and ends with exit code 0.
 
 #include "platform/richtext/richtexteditor.h"
 #include "platform/richtext/richtexttoolbar.h"
+#include "platform/richtext/richtexttypes.h"
+
 #include "platform/ui/memo.h"
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QSocketNotifier>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolBar>
@@ -59,6 +65,10 @@ int main(int argc, char** argv) {
         char line[64] = {};
         if (::read(STDIN_FILENO, line, sizeof line - 1) <= 0 || QByteArray(line).startsWith("quit")) {
             std::printf("richtext: %s\n", qPrintable(oneLine(editor->document()->toPlainText())));
+            static const char* const alignments[] = {"left", "right", "centre", "justified"};
+            std::printf(
+                "alignment: %s\n",
+                alignments[int(richtext::alignmentOf(editor->document()->firstBlock().blockFormat().alignment()))]);
             std::printf("memo: %s\n", qPrintable(oneLine(memo->toPlainText())));
             std::printf("fontsize: %s\n", qPrintable(bar->fontSizeList()->currentText()));
             std::fflush(stdout);

@@ -1,6 +1,7 @@
 // The platform's multi-line text widgets in a fresh X server, whose clipboard is empty, driven with
 // real input (xdotool): paste by key, by middle click and by the tool bar's icon inserts nothing and
-// keeps the process alive; Return typed into the rich-text editor starts a paragraph every time.
+// keeps the process alive; Return typed into the rich-text editor starts a paragraph every time, and
+// Ctrl+E centres its paragraph.
 
 #include "xvfb.h"
 
@@ -97,7 +98,8 @@ TEST_F(TextWidgetsWindow, PastingAnEmptyClipboardInsertsNothing) {
     QThread::msleep(500);
     xdo({"key", "ctrl+v"});
     xdo({"key", "Escape"});
-    EXPECT_EQ(quit(), (std::map<std::string, std::string>{{"fontsize", "10"}, {"memo", ""}, {"richtext", ""}}));
+    EXPECT_EQ(quit(), (std::map<std::string, std::string>{
+                          {"alignment", "left"}, {"fontsize", "10"}, {"memo", ""}, {"richtext", ""}}));
 }
 
 TEST_F(TextWidgetsWindow, EveryReturnTypedStartsAParagraph) {
@@ -110,8 +112,19 @@ TEST_F(TextWidgetsWindow, EveryReturnTypedStartsAParagraph) {
     xdo({"type", "--delay", "20", "cc"});
     xdo({"key", "Return", "Return"});
     xdo({"type", "--delay", "20", "dd"});
-    EXPECT_EQ(quit(),
-              (std::map<std::string, std::string>{{"fontsize", "10"}, {"memo", "cc||dd"}, {"richtext", "aa||||bb"}}));
+    EXPECT_EQ(quit(), (std::map<std::string, std::string>{
+                          {"alignment", "left"}, {"fontsize", "10"}, {"memo", "cc||dd"}, {"richtext", "aa||||bb"}}));
+}
+
+// Ctrl+E, which the text control of X11 takes as a move to the end of the line, centres the
+// paragraph as the tool bar's icon does, and the cursor stays.
+TEST_F(TextWidgetsWindow, CtrlECentresAndLeavesTheCursor) {
+    click("richtext");
+    xdo({"type", "--delay", "20", "ab"});
+    xdo({"key", "Home", "ctrl+e"});
+    xdo({"type", "--delay", "20", "x"});
+    EXPECT_EQ(quit(), (std::map<std::string, std::string>{
+                          {"alignment", "centre"}, {"fontsize", "10"}, {"memo", ""}, {"richtext", "xab"}}));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -88,7 +89,29 @@ bool FindDialog::findNext() {
         return false;
     }
     m_edit->setTextCursor(hit);
+    moveAsideOf(hit);
     return true;
+}
+
+void FindDialog::moveAsideOf(const QTextCursor& match) {
+    QTextCursor start = match;
+    start.setPosition(match.selectionStart());
+    QTextCursor end = match;
+    end.setPosition(match.selectionEnd());
+    const QWidget* viewport = m_edit->viewport();
+    const QRect local = m_edit->cursorRect(start).united(m_edit->cursorRect(end));
+    const QRect found(viewport->mapToGlobal(local.topLeft()), local.size());
+    const QRect frame = frameGeometry();
+    if (!frame.intersects(found))
+        return;
+    // Below the match when the dialog fits there on the screen, else above it.
+    const QScreen* screen = this->screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    constexpr int Gap = 8;
+    int top = found.bottom() + 1 + Gap;
+    if (available.isValid() && top + frame.height() > available.bottom() + 1)
+        top = found.top() - Gap - frame.height();
+    move(pos() + QPoint(0, top - frame.top()));
 }
 
 void FindDialog::replace() {

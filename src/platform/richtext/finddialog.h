@@ -2,7 +2,8 @@
 // The find dialog and, in replace mode, the replace dialog of the rich-text editor: Find Next
 // searches forward from the cursor and wraps round once; Replace replaces the selected match and
 // finds the next; Replace All replaces every match in the document as one undo step. What happened
-// is shown in the dialog's status line.
+// is shown in the dialog's status line. A dialog that stands over the match it found moves below
+// it (above it when there is no room below on the screen).
 
 #include <QDialog>
 
@@ -10,6 +11,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTextCursor;
 class QTextEdit;
 
 namespace richtext {
@@ -32,6 +34,7 @@ public:
 
 private:
     bool isMatch(const QString& selected) const;
+    void moveAsideOf(const QTextCursor& match);
     int findFlags() const;
 
     QTextEdit* m_edit;

@@ -1,5 +1,6 @@
 #include "platform/richtext/richtexteditor.h"
 
+#include "platform/richtext/documentcopy.h"
 #include "platform/richtext/finddialog.h"
 #include "platform/richtext/richtextedit.h"
 #include "platform/ui/application.h"
@@ -8,7 +9,9 @@
 #include <QBuffer>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPageSetupDialog>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
@@ -29,35 +32,11 @@ constexpr int LeftIndentProperty = QTextFormat::UserProperty + 0x102;
 constexpr int RightIndentProperty = QTextFormat::UserProperty + 0x103;
 
 const QString DefaultFontName = QStringLiteral("Arial");
+constexpr double DefaultMarginInches = 1;
 constexpr double DefaultFontSize = 10;
 
 double twipsToPixels(int twips, double dpi) { return twips * dpi / TwipsPerInch; }
 int pixelsToTwips(double pixels, double dpi) { return qRound(pixels * TwipsPerInch / dpi); }
-
-// Every character's font name and size written out in its own format, the document's default font
-// filled in where it has none, and the name also under the property that Qt's ODF writer reads.
-void completeFonts(QTextDocument& doc) {
-    const QFont font = doc.defaultFont();
-    auto completed = [&font](const QTextCharFormat& fmt) {
-        QTextCharFormat add;
-        const QString name = fontNameOf(fmt, font);
-        add.setFontFamilies(QStringList{name});
-        add.setProperty(QTextFormat::OldFontFamily, name);
-        add.setFontPointSize(fontSizeOf(fmt, font));
-        return add;
-    };
-    QTextCursor cursor(&doc);
-    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
-        cursor.setPosition(block.position());
-        cursor.mergeBlockCharFormat(completed(block.charFormat()));
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            cursor.setPosition(fragment.position());
-            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
-            cursor.mergeCharFormat(completed(fragment.charFormat()));
-        }
-    }
-}
 
 // Text with its LFs made line breaks and its CRs dropped.
 QString withLineBreaks(QString text) {
@@ -83,7 +62,8 @@ RichTextEditor::RichTextEditor(QWidget* parent)
     m_edit->setLineWidth(1);
     m_edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_edit->setLineWrapMode(QTextEdit::WidgetWidth);
+    m_page = defaultPageLayout();
+    layOutPage();
     QPalette pal = m_edit->palette();
     pal.setColor(QPalette::Text, Qt::black);
     pal.setColor(QPalette::Base, Qt::white);
@@ -358,10 +338,33 @@ bool RichTextEditor::saveAs(const QString& path) {
     return true;
 }
 
+QPageLayout RichTextEditor::defaultPageLayout() {
+    const bool letter = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
+    const double margin = DefaultMarginInches;
+    return QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(margin, margin, margin, margin), QPageLayout::Inch);
+}
+
+void RichTextEditor::layOutPage() {
+    // The document margin lies inside the wrap width, on both sides.
+    m_edit->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    m_edit->setLineWrapColumnOrWidth(pageWidth() + 2 * qRound(document()->documentMargin()));
+    emit pageChanged();
+}
+
 QPrinter& RichTextEditor::printer() {
-    if (!m_printer)
+    if (!m_printer) {
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_printer->setPageLayout(m_page);
+    }
     return *m_printer;
+}
+
+void RichTextEditor::takePageFromPrinter() {
+    if (printer().pageLayout().isEquivalentTo(m_page))
+        return;
+    m_page = printer().pageLayout();
+    layOutPage();
 }
 
 void RichTextEditor::print() {
@@ -370,37 +373,61 @@ void RichTextEditor::print() {
         dialog.setOption(QAbstractPrintDialog::PrintSelection);
     if (runDialog(dialog, "PrintDialog") != QDialog::Accepted)
         return;
-    printableCopy()->print(&printer());
-    if (printer().printerState() == QPrinter::Error)
+    takePageFromPrinter();
+    if (!printTo(printer()))
         ui::showError(tr("The document could not be printed."));
 }
 
-std::unique_ptr<QTextDocument> RichTextEditor::printableCopy() {
-    std::unique_ptr<QTextDocument> doc;
+int RichTextEditor::pageWidth() const { return widthOf(m_page); }
+
+int RichTextEditor::widthOf(const QPageLayout& page) const {
+    return qRound(page.paintRect(QPageLayout::Inch).width() * dpi());
+}
+
+std::unique_ptr<QTextDocument> RichTextEditor::pagedCopy(const QPageLayout& page, bool selectionOnly) const {
     const QTextCursor cursor = m_edit->textCursor();
-    if (printer().printRange() == QPrinter::Selection && cursor.hasSelection()) {
-        doc = std::make_unique<QTextDocument>();
-        doc->setDefaultFont(document()->defaultFont());
-        QTextCursor(doc.get()).insertFragment(cursor.selection());
-    } else {
+    std::unique_ptr<QTextDocument> doc;
+    if (selectionOnly && cursor.hasSelection())
+        doc = copyOfSelection(cursor);
+    else
         doc.reset(document()->clone());
-    }
-    // The margins hold screen pixels; the printer lays the page out in its own, far smaller ones.
-    const double screen = dpi();
-    const double device = printer().logicalDpiX();
-    QTextCursor edit(doc.get());
-    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
-        QTextBlockFormat fmt = block.blockFormat();
-        applyIndents(fmt, firstIndentOf(fmt, screen), leftIndentOf(fmt, screen), rightIndentOf(fmt, screen), device);
-        edit.setPosition(block.position());
-        edit.setBlockFormat(fmt);
-    }
+    doc->setDocumentMargin(0);
+    doc->setPageSize(QSizeF(widthOf(page), page.paintRect(QPageLayout::Inch).height() * dpi()));
     return doc;
+}
+
+bool RichTextEditor::printTo(QPrinter& printer) const {
+    // Laid out as on screen, at this editor's resolution and the width of the page's printable area,
+    // and drawn scaled to the printer's resolution: lines break where they break on screen. The
+    // painter's origin is the corner of the margins; nothing is added to them.
+    const std::unique_ptr<QTextDocument> doc =
+        pagedCopy(printer.pageLayout(), printer.printRange() == QPrinter::Selection);
+    const QSizeF page = doc->pageSize();
+    const double screen = dpi();
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    painter.scale(printer.logicalDpiX() / screen, printer.logicalDpiY() / screen);
+    const int count = doc->pageCount();
+    const int first = printer.fromPage() > 0 ? qMin(printer.fromPage(), count) : 1;
+    const int last = printer.toPage() > 0 ? qMin(printer.toPage(), count) : count;
+    for (int number = first; number <= last; ++number) {
+        if (number > first)
+            printer.newPage();
+        const QRectF shown(0, (number - 1) * page.height(), page.width(), page.height());
+        painter.save();
+        painter.translate(0, -shown.top());
+        doc->drawContents(&painter, shown);
+        painter.restore();
+    }
+    painter.end();
+    return printer.printerState() != QPrinter::Error;
 }
 
 void RichTextEditor::printSetup() {
     QPageSetupDialog dialog(&printer(), this);
-    runDialog(dialog, "PrintSetupDialog");
+    if (runDialog(dialog, "PrintSetupDialog") == QDialog::Accepted)
+        takePageFromPrinter();
 }
 
 void RichTextEditor::showFindDialog() {

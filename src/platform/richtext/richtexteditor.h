@@ -8,6 +8,7 @@
 #include "platform/richtext/documentmodel.h"
 #include "platform/richtext/richtexttypes.h"
 
+#include <QPageLayout>
 #include <QString>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -105,21 +106,46 @@ public:
     bool saveAs(const QString& path);
     // The print dialog (which also prints to a PDF file); prints the document when accepted.
     void print();
-    // The page set-up dialog; its choices hold for later printing.
+    // Prints the document, or the selection when printer's print range is Selection, on the page of
+    // printer inside its margins, without page numbers, with the lines broken as on screen. Returns
+    // false when the printer could not start or failed (nothing is shown).
+    bool printTo(QPrinter& printer) const;
+    // The page set-up dialog; its choices hold for later printing and for the page on screen.
     void printSetup();
     // The find dialog and the replace dialog on this editor's text.
     void showFindDialog();
     void showReplaceDialog();
-    // The printer that print and printSetup use, created on first use; owned by the editor.
+    // The printer that print and printSetup use, created on first use with pageLayout(); owned by
+    // the editor.
     QPrinter& printer();
+
+    // --- The page ---
+
+    // The page that the text is laid out on: the printer set-up's, until one is chosen A4 (Letter
+    // where the user's locale measures in US units) with margins of 1 inch.
+    QPageLayout pageLayout() const { return m_page; }
+    static QPageLayout defaultPageLayout();
+    // The width of the page's printable area in this editor's pixels: the width that lines wrap at.
+    int pageWidth() const;
+    // A copy of the document (or of the selection, when selectionOnly and there is one) laid out on
+    // the printable area of page at this editor's resolution, without a document margin: one page of
+    // the copy for each printed page. The caller owns it.
+    std::unique_ptr<QTextDocument> pagedCopy(const QPageLayout& page, bool selectionOnly = false) const;
+
+signals:
+    // The page or its margins changed (the ruler follows).
+    void pageChanged();
 
 private:
     QTextCharFormat writingFormat() const;
     // The file name for save from the file dialog; empty when the user cancelled.
     QString askFileName();
-    // The document, or the selection when the print dialog chose it, with its indents laid out at
-    // the printer's resolution.
-    std::unique_ptr<QTextDocument> printableCopy();
+    // The width of page's printable area in this editor's pixels.
+    int widthOf(const QPageLayout& page) const;
+    // Lays the text out at the page's printable width.
+    void layOutPage();
+    // Takes over the page chosen in a printer dialog.
+    void takePageFromPrinter();
     void mergeCursorBlockFormat(const QTextBlockFormat& fmt);
 
     RichTextEdit* m_edit;
@@ -128,6 +154,7 @@ private:
     FontStyles m_fontStyle;
     QTextCursor m_found; // selection of the last successful find, null otherwise
     QString m_fileName;
+    QPageLayout m_page;
     std::unique_ptr<QPrinter> m_printer;
 };
 

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -28,6 +29,8 @@ RichTextRuler::RichTextRuler(RichTextEditor* editor, QWidget* parent) : QWidget(
     QTextEdit* edit = editor->textEdit();
     connect(edit, &QTextEdit::cursorPositionChanged, this, qOverload<>(&QWidget::update));
     connect(edit->document(), &QTextDocument::contentsChanged, this, qOverload<>(&QWidget::update));
+    connect(editor, &RichTextEditor::pageChanged, this, qOverload<>(&QWidget::update));
+    connect(edit->horizontalScrollBar(), &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
     edit->viewport()->installEventFilter(this);
     editor->installEventFilter(this);
 }
@@ -44,15 +47,12 @@ bool RichTextRuler::eventFilter(QObject* watched, QEvent* event) {
 double RichTextRuler::pixelsPerTwip() const { return m_editor->dpi() / TwipsPerInch; }
 
 int RichTextRuler::leftMarginX() const {
-    const QWidget* viewport = m_editor->textEdit()->viewport();
-    const int offset = viewport->mapToGlobal(QPoint(0, 0)).x() - mapToGlobal(QPoint(0, 0)).x();
-    return offset + qRound(m_editor->document()->documentMargin());
+    const QTextEdit* edit = m_editor->textEdit();
+    const int offset = edit->viewport()->mapToGlobal(QPoint(0, 0)).x() - mapToGlobal(QPoint(0, 0)).x();
+    return offset + qRound(m_editor->document()->documentMargin()) - edit->horizontalScrollBar()->value();
 }
 
-int RichTextRuler::rightMarginX() const {
-    const QWidget* viewport = m_editor->textEdit()->viewport();
-    return leftMarginX() + viewport->width() - 2 * qRound(m_editor->document()->documentMargin());
-}
+int RichTextRuler::rightMarginX() const { return leftMarginX() + m_editor->pageWidth(); }
 
 RichTextRuler::Indents RichTextRuler::cursorIndents() const {
     const QTextBlockFormat fmt = m_editor->textEdit()->textCursor().blockFormat();

@@ -1,5 +1,6 @@
 #pragma once
-// The ruler of a rich-text editor, in inches: the text area between the margins, and the first-line,
+// The ruler of a rich-text editor, in inches from 0 at the page's left margin to its printable
+// width (scrolled with the text): the text area between the margins, and the first-line,
 // left and right indents of the paragraph that holds the cursor (no tab positions). Dragging an
 // indent marker sets that indent through the editor, in twips, in steps of 1/16 inch.
 

@@ -4,15 +4,20 @@
 #include "platform/richtext/richtexteditor.h"
 #include "platform/richtext/toolbarhints.h"
 #include "platform/richtext/toolicons.h"
+#include "platform/ui/beep.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
 #include <QFontComboBox>
+#include <QFontDatabase>
 #include <QIntValidator>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -75,6 +80,12 @@ RichTextToolBar::RichTextToolBar(RichTextEditor* editor, bool withStyleList, QWi
     m_fontName->setFixedHeight(ListHeight);
     // Narrow enough that the lists and every icon fit on a page of the editor window.
     m_fontName->setMaximumWidth(112);
+    // The list shows every name in the bar's own font (a symbol font's own glyphs say nothing), and
+    // its popup is wide enough for the longest name.
+    m_fontName->setItemDelegate(new QStyledItemDelegate(m_fontName));
+    QAbstractItemView* names = m_fontName->view();
+    names->setMinimumWidth(names->sizeHintForColumn(0) + names->verticalScrollBar()->sizeHint().width() +
+                           2 * names->frameWidth());
     addWidget(m_fontName);
     connect(m_fontName, &QComboBox::textActivated, this, &RichTextToolBar::applyFontName);
     m_fontName->installEventFilter(this);
@@ -149,6 +160,7 @@ RichTextToolBar::RichTextToolBar(RichTextEditor* editor, bool withStyleList, QWi
     connect(addIcon(QStringLiteral("WPI_Replace")), &QAction::triggered, editor, &RichTextEditor::showReplaceDialog);
 
     setHints(defaultToolBarHints());
+    bindKeys();
 
     connect(edit, &QTextEdit::currentCharFormatChanged, this, &RichTextToolBar::followCursor);
     connect(edit, &QTextEdit::cursorPositionChanged, this, &RichTextToolBar::followCursor);
@@ -163,6 +175,22 @@ QAction* RichTextToolBar::addIcon(const QString& key) {
 }
 
 QAction* RichTextToolBar::action(const QString& key) const { return m_actions.value(key); }
+
+void RichTextToolBar::bindKeys() {
+    // The keys of a word processor, each bound to its icon. The shortcuts hold while the focus is in
+    // this editor (or on this bar), so two editors in one window do not share them.
+    static const std::pair<const char*, Qt::Key> keys[] = {
+        {"WPI_Bold", Qt::Key_B},      {"WPI_Italic", Qt::Key_I}, {"WPI_Underline", Qt::Key_U},
+        {"WPI_Center", Qt::Key_E},    {"WPI_Save", Qt::Key_S},   {"WPI_Print", Qt::Key_P},
+        {"WPI_SelectAll", Qt::Key_A}, {"WPI_Find", Qt::Key_F},   {"WPI_Replace", Qt::Key_H},
+    };
+    for (const auto& [key, letter] : keys) {
+        QAction* a = action(QString::fromLatin1(key));
+        a->setShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier, letter)));
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        m_editor->addAction(a);
+    }
+}
 
 void RichTextToolBar::setHints(const QStringList& hints) {
     for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
@@ -186,10 +214,18 @@ bool RichTextToolBar::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void RichTextToolBar::applyFontName(const QString& name) {
-    if (name.trimmed().isEmpty())
+    const QString family = name.trimmed();
+    if (family.isEmpty())
         return;
+    // A name that is neither installed nor stood in for by an installed font is refused with a beep;
+    // the list shows the font at the cursor again.
+    if (!QFontDatabase::hasFamily(family) && QFont::substitutes(family).isEmpty()) {
+        ui::beep();
+        followCursor();
+        return;
+    }
     QTextCharFormat fmt;
-    fmt.setFontFamilies(QStringList{name.trimmed()});
+    fmt.setFontFamilies(QStringList{family});
     applyCharFormat(fmt);
 }
 

@@ -2,7 +2,10 @@
 // The word-processing tool bar of a rich-text editor (30 pixels high): font name and size lists, an
 // optional paragraph-style list, bold, italic, underline, the four alignments, save, print, printer
 // set-up, copy, cut, paste, select all, find and replace. The icons follow the cursor: bold is
-// pressed inside bold text, the alignment of the cursor's paragraph is pressed.
+// pressed inside bold text, the alignment of the cursor's paragraph is pressed. While the focus is
+// in its editor, Ctrl+B, Ctrl+I, Ctrl+U, Ctrl+E (centre), Ctrl+S, Ctrl+P, Ctrl+A, Ctrl+F and Ctrl+H
+// do what their icons do. A font name typed into the name list that is not an installed font (or
+// one with an installed stand-in) is refused with a beep.
 
 #include <QHash>
 #include <QStringList>
@@ -45,6 +48,7 @@ protected:
 
 private:
     QAction* addIcon(const QString& key);
+    void bindKeys();
     void followCursor();
     void applyFontName(const QString& name);
     void applyFontSize(const QString& text);

@@ -4,10 +4,17 @@
 #include "platform/richtext/richtexteditor.h"
 
 #include "modelprinting.h"
+#include "odfcontent.h"
 #include "tempdir.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -398,6 +405,75 @@ TEST(RichTextEditor, EveryReturnStartsAParagraph) {
         EXPECT_EQ(editor.model(), c.expected);
         EXPECT_EQ(editor.paragraphCount(), c.expected.size());
     }
+}
+
+// Copied paragraphs keep their alignment and indents when pasted into another editor, the first one
+// included; the clipboard's HTML and ODF copies name the fonts the text is written in.
+TEST(RichTextEditor, CopyAndPasteKeepParagraphFormatsAndFonts) {
+    RichTextEditor source;
+    source.setWritingFont(TNR, 12, Bold);
+    source.setAlignment(Alignment::Center);
+    source.setIndents(360, 720, 0);
+    source.insertText(QStringLiteral("Heading\r"));
+    source.setWritingFont(Arial, 10, Regular);
+    source.setAlignment(Alignment::Right);
+    source.setIndents(0, 1440, 720);
+    source.insertText(QStringLiteral("Body\r"));
+    source.setAlignment(Alignment::Left);
+    source.setIndents(0, 0, 0);
+    source.insertText(QStringLiteral("not copied"));
+    QTextCursor both(source.document());
+    both.setPosition(source.document()->findBlockByNumber(2).position(), QTextCursor::KeepAnchor);
+    source.textEdit()->setTextCursor(both);
+    source.textEdit()->copy();
+
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->text(), QStringLiteral("Heading\nBody\n"));
+    EXPECT_TRUE(copied->html().contains(QLatin1String("font-family:'Times New Roman'")))
+        << copied->html().toStdString();
+    EXPECT_FALSE(copied->html().contains(QLatin1String("Sans"))) << copied->html().toStdString();
+    if (!QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty()) {
+        testsupport::TempDir dir;
+        QFile odf(dir.file(QStringLiteral("copy.odt")));
+        ASSERT_TRUE(odf.open(QIODevice::WriteOnly));
+        odf.write(copied->data(QStringLiteral("application/vnd.oasis.opendocument.text")));
+        odf.close();
+        QProcess unzip;
+        unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), odf.fileName(), QStringLiteral("content.xml")});
+        ASSERT_TRUE(unzip.waitForFinished());
+        QStringList families;
+        for (const OdfParagraph& p : parseContent(unzip.readAllStandardOutput())) {
+            for (const OdfSpan& span : p.spans)
+                families.append(span.family);
+        }
+        EXPECT_EQ(families, (QStringList{TNR, Arial}));
+    }
+
+    RichTextEditor target;
+    target.textEdit()->paste();
+    EXPECT_EQ(
+        target.model(),
+        (QList<Paragraph>{para("Heading", Alignment::Center, 360, 720, 0, {{"Heading", TNR, 12, Bold}}),
+                          para("Body", Alignment::Right, 0, 1440, 720, {arial("Body")}), empty(Alignment::Left)}));
+
+    // Text from within one paragraph takes the paragraph it is pasted into, as typed text does.
+    ASSERT_TRUE(source.find(QStringLiteral("copied")));
+    source.textEdit()->copy();
+    target.moveToStart();
+    target.textEdit()->paste();
+    EXPECT_EQ(target.model().first().text, QStringLiteral("copiedHeading"));
+    EXPECT_EQ(target.model().first().alignment, Alignment::Center);
+}
+
+// A paste from an empty clipboard (data without any format) inserts nothing and the editor goes on.
+TEST(RichTextEditor, PasteFromAnEmptyClipboardInsertsNothing) {
+    RichTextEditor editor;
+    editor.insertText(QStringLiteral("kept"));
+    QApplication::clipboard()->setMimeData(new QMimeData);
+    editor.textEdit()->paste();
+    QTest::keyClicks(editor.textEdit(), QStringLiteral("!"));
+    EXPECT_EQ(editor.model(), QList<Paragraph>{para("kept!", Alignment::Left, 0, 0, 0, {arial("kept!")})});
 }
 
 } // namespace

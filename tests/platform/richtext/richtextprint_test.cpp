@@ -1,12 +1,17 @@
-// Printing through the print dialog to a PDF file, and the page set-up's choices holding for it.
+// Printing through the print dialog to a PDF file, and the page set-up's choices holding for it: the
+// page, its margins, and lines broken where the editor breaks them on screen.
 
 #include "platform/richtext/richtexteditor.h"
 #include "platform/ui/scripteduser.h"
 
 #include "tempdir.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QHash>
+#include <QLocale>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -14,6 +19,10 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -41,7 +50,8 @@ protected:
     }
 
     // Prints through the print dialog, which the user sends to pdf (or cancels).
-    void print() {
+    void print() { print(editor); }
+    void print(RichTextEditor& printed) {
         user.onDialog(QStringLiteral("PrintDialog"), [this](QDialog& d) {
             auto* dialog = qobject_cast<QPrintDialog*>(&d);
             ASSERT_NE(dialog, nullptr);
@@ -52,7 +62,7 @@ protected:
             dialog->printer()->setPrintRange(range);
             d.done(QDialog::Accepted);
         });
-        editor.print();
+        printed.print();
     }
     // The page set-up dialog, in which the user clicks the radio button named choice and OK.
     void printSetup(const char* choice) {
@@ -66,6 +76,30 @@ protected:
         editor.printSetup();
     }
 
+    // The page set-up dialog, in which the user types the four margins in millimetres and OK.
+    void setMargins(double mm) {
+        user.onDialog(QStringLiteral("PrintSetupDialog"), [mm](QDialog& d) {
+            auto* unit = d.findChild<QComboBox*>(QStringLiteral("unitCombo"));
+            ASSERT_NE(unit, nullptr);
+            unit->setCurrentIndex(unit->findText(QStringLiteral("Millimeters (mm)")));
+            ASSERT_GE(unit->currentIndex(), 0);
+            emit unit->activated(unit->currentIndex()); // as chosen by the user
+            for (const char* name : {"leftMargin", "topMargin", "rightMargin", "bottomMargin"}) {
+                auto* margin = d.findChild<QDoubleSpinBox*>(QLatin1String(name));
+                ASSERT_NE(margin, nullptr) << name;
+                margin->setValue(mm);
+            }
+            d.accept();
+        });
+        editor.printSetup();
+    }
+    // The printed page's size in points, from pdfinfo.
+    QSizeF pageSize() {
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)"))
+                                              .match(run(QStringLiteral("pdfinfo"), {pdf}));
+        return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
+    }
+
     int pages() {
         const QRegularExpressionMatch m =
             QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run(QStringLiteral("pdfinfo"), {pdf}));
@@ -73,6 +107,29 @@ protected:
     }
     QString text() { return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}); }
     // Left and right edge of each printed word, in points.
+    struct Word {
+        int page;
+        double left, top, right;
+        QString text;
+    };
+    // Every printed word with its page (from 1) and its box in points.
+    QList<Word> words() {
+        static const QRegularExpression item(
+            QStringLiteral(R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)"[^>]*>([^<]*)</word>)re"));
+        QList<Word> found;
+        int page = 0;
+        const QString boxes = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        for (auto it = item.globalMatch(boxes); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            if (m.captured(4).isNull() && m.captured(1).isNull()) {
+                ++page;
+                continue;
+            }
+            found.append(
+                {page, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4)});
+        }
+        return found;
+    }
     QHash<QString, std::pair<double, double>> wordEdges() {
         static const QRegularExpression word(
             QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)"[^>]*>([^<]*)</word>)re"));
@@ -166,6 +223,92 @@ TEST_F(RichTextPrint, LongDocumentRunsOverSeveralPages) {
     EXPECT_TRUE(printed.contains(QLatin1String("Line 150")));
 }
 
+TEST_F(RichTextPrint, PrintsInsideTheMarginsSetWithoutPageNumbers) {
+    setMargins(25);
+    QString body;
+    for (int i = 1; i <= 80; ++i)
+        body += QStringLiteral("Line %1\r").arg(i);
+    editor.insertText(body);
+    editor.setAlignment(Alignment::Right);
+    editor.insertText(QStringLiteral("End"));
+    print();
+    ASSERT_EQ(pages(), 2) << text().toStdString();
+    const double margin = 25 / 25.4 * 72;
+    const QSizeF paper = pageSize();
+    EXPECT_NEAR(paper.width(), 595.3, 0.5); // A4
+    const QList<Word> printed = words();
+    for (int page : {1, 2}) {
+        SCOPED_TRACE(page);
+        double left = 1e9, top = 1e9;
+        for (const Word& w : printed) {
+            if (w.page == page) {
+                left = qMin(left, w.left);
+                top = qMin(top, w.top);
+            }
+        }
+        EXPECT_NEAR(left, margin, 1.5);
+        EXPECT_NEAR(top, margin, 3); // the line's top is a little above its highest glyph
+    }
+    const Word& end = printed.last();
+    EXPECT_EQ(end.text, QStringLiteral("End"));
+    EXPECT_NEAR(paper.width() - end.right, margin, 1.5);
+    // No line holds a page number.
+    const QString text = this->text();
+    EXPECT_FALSE(QRegularExpression(QStringLiteral("(^|\n)\\s*\\d+\\s*(\n|$)")).match(text).hasMatch())
+        << text.toStdString();
+}
+
+// Lines break on paper after the same words as on screen, on A4 and on Letter.
+TEST_F(RichTextPrint, LinesBreakOnPaperWhereTheyBreakOnScreen) {
+    for (const bool letter : {false, true}) {
+        SCOPED_TRACE(letter ? "Letter" : "A4");
+        QLocale::setDefault(letter ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale::c());
+        RichTextEditor page;
+        QLocale::setDefault(QLocale::c());
+        QString body;
+        for (int i = 1; i <= 120; ++i)
+            body += QStringLiteral("word%1 ").arg(i);
+        page.setWritingFont(QStringLiteral("Times New Roman"), 12, {});
+        page.insertText(body.trimmed());
+        const QTextBlock block = page.document()->firstBlock();
+        page.document()->documentLayout()->blockBoundingRect(block); // lays the paragraph out
+        QStringList onScreen;
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            const QTextLine line = block.layout()->lineAt(i);
+            onScreen.append(block.text().mid(line.textStart(), line.textLength()).trimmed());
+        }
+        ASSERT_GE(onScreen.size(), 5);
+        print(page);
+        EXPECT_NEAR(pageSize().width(), letter ? 612 : 595.3, 0.5);
+        QStringList onPaper = text().split(u'\n', Qt::SkipEmptyParts);
+        for (QString& line : onPaper)
+            line = line.simplified();
+        onPaper.removeAll(QString());
+        EXPECT_EQ(onPaper, onScreen);
+    }
+}
+
+TEST_F(RichTextPrint, PrintedSelectionKeepsEachParagraphsIndentsAndAlignment) {
+    range = QPrinter::Selection;
+    editor.setIndents(1440, 1440, 0);
+    editor.insertText(QStringLiteral("dropped kept\r"));
+    editor.setIndents(0, 0, 0);
+    editor.setAlignment(Alignment::Right);
+    editor.insertText(QStringLiteral("right"));
+    QTextCursor selection(editor.document());
+    selection.setPosition(8);
+    selection.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    editor.textEdit()->setTextCursor(selection);
+    print();
+    const QList<Word> printed = words();
+    ASSERT_EQ(printed.size(), 2) << text().toStdString();
+    const double margin = 72; // the default page's 1 inch
+    EXPECT_EQ(printed[0].text, QStringLiteral("kept"));
+    EXPECT_NEAR(printed[0].left, margin + 72, 1.5);
+    EXPECT_EQ(printed[1].text, QStringLiteral("right"));
+    EXPECT_NEAR(pageSize().width() - printed[1].right, margin, 1.5);
+}
+
 TEST_F(RichTextPrint, CancelledPrintDialogPrintsNothing) {
     accept = false;
     editor.insertText(QStringLiteral("text"));
@@ -179,10 +322,7 @@ TEST_F(RichTextPrint, PageSetUpHoldsForLaterPrinting) {
     printSetup("landscape");
     print();
     EXPECT_EQ(user.modalRuns(), (QStringList{QStringLiteral("PrintSetupDialog"), QStringLiteral("PrintDialog")}));
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)"))
-                                          .match(run(QStringLiteral("pdfinfo"), {pdf}));
-    ASSERT_TRUE(m.hasMatch());
-    EXPECT_GT(m.captured(1).toDouble(), m.captured(2).toDouble()); // wider than high
+    EXPECT_GT(pageSize().width(), pageSize().height()); // wider than high
     EXPECT_TRUE(text().contains(QLatin1String("landscape")));
 }
 

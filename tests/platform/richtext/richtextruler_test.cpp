@@ -1,9 +1,17 @@
-// The ruler: its markers stand at the indents of the cursor's paragraph, and dragging one sets that
-// indent in twips.
+// The ruler: it runs over the page's printable width, its markers stand at the indents of the
+// cursor's paragraph, and dragging one sets that indent in twips.
 
 #include "platform/richtext/richtextruler.h"
 
 #include "platform/richtext/richtexteditor.h"
+#include "platform/ui/scripteduser.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPageSetupDialog>
+#include <QRadioButton>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <QTest>
 #include <QTextCursor>
@@ -12,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 namespace richtext {
@@ -109,6 +118,49 @@ TEST_F(RichTextRulerTest, PressAwayFromTheMarkersChangesNothing) {
     QTest::mousePress(ruler, Qt::LeftButton, {}, between);
     QTest::mouseRelease(ruler, Qt::LeftButton, {}, between + QPoint(40, 0));
     EXPECT_EQ(indents(), (std::array{0, 720, 0}));
+}
+
+// The text is laid out on the page of the printer set-up, whatever the window's width, and the ruler
+// runs from 0 at the left margin to the printable width.
+TEST_F(RichTextRulerTest, TextAndRulerSpanThePrintableWidthOfThePage) {
+    QString body;
+    for (int i = 1; i <= 200; ++i)
+        body += QStringLiteral("word%1 ").arg(i);
+    editor->insertText(body);
+    auto lines = [this] {
+        const QTextBlock block = editor->document()->firstBlock();
+        editor->document()->documentLayout()->blockBoundingRect(block);
+        QList<double> widths;
+        for (int i = 0; i < block.layout()->lineCount(); ++i)
+            widths.append(block.layout()->lineAt(i).naturalTextWidth());
+        return widths;
+    };
+    auto widest = [](const QList<double>& widths) { return *std::max_element(widths.begin(), widths.end()); };
+    const double a4 = (210 / 25.4 - 2) * editor->dpi(); // less the margins of 1 inch
+    EXPECT_NEAR(editor->pageWidth(), a4, 1);
+    EXPECT_EQ(ruler->rightMarginX() - ruler->leftMarginX(), editor->pageWidth());
+    const QList<double> portrait = lines();
+    EXPECT_LE(widest(portrait), editor->pageWidth());
+    EXPECT_GT(widest(portrait), editor->pageWidth() - 60);
+
+    page.resize(1400, 400); // a wider window breaks no line elsewhere
+    QCoreApplication::processEvents();
+    EXPECT_EQ(lines(), portrait);
+    EXPECT_EQ(ruler->rightMarginX() - ruler->leftMarginX(), editor->pageWidth());
+
+    ui::ScriptedUser user;
+    user.onDialog(QStringLiteral("PrintSetupDialog"), [](QDialog& d) {
+        auto* landscape = d.findChild<QRadioButton*>(QStringLiteral("landscape"));
+        ASSERT_NE(landscape, nullptr);
+        landscape->click();
+        d.accept();
+    });
+    editor->printSetup();
+    const double a4Landscape = (297 / 25.4 - 2) * editor->dpi();
+    EXPECT_NEAR(editor->pageWidth(), a4Landscape, 1);
+    EXPECT_EQ(ruler->rightMarginX() - ruler->leftMarginX(), editor->pageWidth());
+    EXPECT_GT(widest(lines()), a4Landscape - 60);
+    EXPECT_EQ(user.unexpected(), QStringList());
 }
 
 } // namespace

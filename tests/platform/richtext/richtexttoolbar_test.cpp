@@ -5,11 +5,13 @@
 
 #include "platform/richtext/finddialog.h"
 #include "platform/richtext/richtexteditor.h"
+#include "platform/ui/beep.h"
 #include "platform/ui/scripteduser.h"
 
 #include "modelprinting.h"
 #include "tempdir.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,13 +21,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string_view>
 
 namespace richtext {
 namespace {
@@ -283,6 +289,86 @@ TEST_F(RichTextToolBarTest, FindDialogFindsForwardAndWrapsRound) {
     EXPECT_EQ(status, QStringLiteral("\"three\" was not found."));
 }
 
+// A find dialog standing over the match it finds moves off it: below, or above when the screen has
+// no room below.
+TEST_F(RichTextToolBarTest, FindDialogMovesOffTheMatchItFinds) {
+    const QRect screen = editor.screen()->availableGeometry();
+    editor.setGeometry(screen);
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    QString lines;
+    for (int i = 0; i < 200; ++i)
+        lines += QStringLiteral("line\r");
+    editor.insertText(lines);
+    editor.moveToStart();
+    // "low" on the last line in sight: no room for the dialog below it.
+    const int lowLine =
+        editor.textEdit()->cursorForPosition(QPoint(5, editor.textEdit()->viewport()->height() - 20)).blockNumber();
+    for (const auto& [line, word] : {std::pair{1, "top"}, std::pair{lowLine, "low"}}) {
+        QTextCursor at(editor.document()->findBlockByNumber(line));
+        at.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        at.insertText(QLatin1String(word));
+    }
+    auto matchRect = [this] {
+        QTextCursor start = editor.textEdit()->textCursor();
+        start.setPosition(start.selectionStart());
+        const QRect local = editor.textEdit()->cursorRect(start).united(editor.textEdit()->cursorRect());
+        return QRect(editor.textEdit()->viewport()->mapToGlobal(local.topLeft()), local.size());
+    };
+    for (const char* word : {"top", "low"}) {
+        SCOPED_TRACE(word);
+        const bool below = word == std::string_view("top");
+        editor.moveToStart();
+        QRect found, dialogAt;
+        onFind("FindDialog", [&](FindDialog& d) {
+            d.findChild<QLineEdit*>(QStringLiteral("findText"))->setText(QLatin1String(word));
+            // Where the word stands on the screen before the search.
+            const QTextCursor hit = editor.document()->find(QLatin1String(word));
+            QTextCursor behind(editor.document());
+            behind.setPosition(hit.selectionEnd());
+            const QRect caret = editor.textEdit()->cursorRect(behind);
+            d.move(editor.textEdit()->viewport()->mapToGlobal(caret.topLeft()) - QPoint(20, 10));
+            d.findChild<QPushButton*>(QStringLiteral("findNext"))->click();
+            found = matchRect();
+            dialogAt = d.frameGeometry();
+        });
+        trigger("WPI_Find");
+        ASSERT_EQ(editor.textEdit()->textCursor().selectedText(), QLatin1String(word));
+        EXPECT_FALSE(dialogAt.intersects(found)) << dialogAt.y() << " " << found.y();
+        EXPECT_EQ(dialogAt.top() > found.bottom(), below);
+        EXPECT_TRUE(screen.contains(dialogAt)) << dialogAt.y() << "+" << dialogAt.height();
+    }
+}
+
+// Every name in the font-name list fits its popup; a name typed that no installed font answers to
+// is refused with a beep, and the list shows the font at the cursor again.
+TEST_F(RichTextToolBarTest, FontNameListShowsWholeNamesAndRefusesUnknownOnes) {
+    QFontComboBox* names = bar.fontNameList();
+    int longest = 0;
+    for (int i = 0; i < names->count(); ++i)
+        longest = qMax(longest, names->view()->fontMetrics().horizontalAdvance(names->itemText(i)));
+    names->showPopup();
+    EXPECT_GT(names->view()->viewport()->width(), longest);
+    names->hidePopup();
+
+    int beeps = 0;
+    const auto previous = ui::setBeepHandler([&beeps] { ++beeps; });
+    editor.insertText(QStringLiteral("abc"));
+    select(QStringLiteral("b"));
+    names->clearEditText();
+    QTest::keyClicks(names, QStringLiteral("No Such Font"));
+    QTest::keyClick(names, Qt::Key_Return);
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(names->currentText(), QStringLiteral("Arial"));
+    EXPECT_EQ(editor.model().first().runs, (QList<richtext::Run>{{"abc", "Arial", 10, Regular}}));
+    names->clearEditText();
+    QTest::keyClicks(names, TNR); // a name with an installed stand-in
+    QTest::keyClick(names, Qt::Key_Return);
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(editor.model().first().runs.value(1), (richtext::Run{"b", TNR, 10, Regular}));
+    ui::setBeepHandler(previous);
+}
+
 TEST_F(RichTextToolBarTest, ReplaceDialogReplacesOneOrAll) {
     editor.insertText(QStringLiteral("cat cat\rcat"));
     editor.moveToStart();
@@ -328,6 +414,61 @@ TEST_F(RichTextToolBarTest, TabWalksTheDialogsFieldsInTheirOrder) {
         }
         EXPECT_EQ(order, c.order);
     }
+}
+
+// The keys of a word processor, pressed in the editor of a window, do what their icons do.
+TEST_F(RichTextToolBarTest, KeysDoWhatTheirIconsDo) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* inWindow = new RichTextEditor(&window);
+    layout->addWidget(new RichTextToolBar(inWindow, false, &window));
+    layout->addWidget(inWindow);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTextEdit* edit = inWindow->textEdit();
+    edit->setFocus();
+    inWindow->insertText(QStringLiteral("abc"));
+    auto press = [&window, edit](Qt::Key key) {
+        window.activateWindow(); // back from the dialog the key before opened
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        edit->setFocus();
+        QTest::keyClick(edit, key, Qt::ControlModifier);
+    };
+    auto selectB = [inWindow] { ASSERT_TRUE(inWindow->find(QStringLiteral("b"))); };
+    auto runs = [inWindow] { return inWindow->model().first().runs; };
+    auto styled = [](FontStyle style) {
+        return QList<richtext::Run>{
+            {"a", "Arial", 10, Regular}, {"b", "Arial", 10, style}, {"c", "Arial", 10, Regular}};
+    };
+
+    const struct {
+        Qt::Key key;
+        FontStyle style;
+    } styles[] = {{Qt::Key_B, FontStyle::Bold}, {Qt::Key_I, FontStyle::Italic}, {Qt::Key_U, FontStyle::Underline}};
+    for (const auto& c : styles) {
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
+        selectB();
+        press(c.key);
+        EXPECT_EQ(runs(), styled(c.style));
+        press(c.key); // again: off
+        EXPECT_EQ(runs(), (QList<richtext::Run>{{"abc", "Arial", 10, Regular}}));
+    }
+
+    press(Qt::Key_E);
+    EXPECT_EQ(inWindow->model().first().alignment, Alignment::Center);
+    EXPECT_EQ(edit->textCursor().selectedText(), QStringLiteral("b")); // the cursor stays
+
+    press(Qt::Key_A);
+    EXPECT_EQ(edit->textCursor().selectedText(), QStringLiteral("abc"));
+
+    user.answerFileName(QStringLiteral("SaveDialog"), QString());
+    for (const char* name : {"FindDialog", "ReplaceDialog", "PrintDialog"})
+        user.onDialog(QString::fromLatin1(name), [](QDialog&) {}); // each closed unused
+    for (Qt::Key key : {Qt::Key_S, Qt::Key_F, Qt::Key_H, Qt::Key_P})
+        press(key);
+    EXPECT_EQ(user.modalRuns(), (QStringList{QStringLiteral("SaveDialog"), QStringLiteral("FindDialog"),
+                                             QStringLiteral("ReplaceDialog"), QStringLiteral("PrintDialog")}));
+    EXPECT_EQ(inWindow->model().first().text, QStringLiteral("abc")); // no key typed into the text
 }
 
 TEST_F(RichTextToolBarTest, SaveIconAsksForAFileNameUntilOneIsGiven) {

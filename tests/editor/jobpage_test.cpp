@@ -219,6 +219,25 @@ TEST_F(JobPageTest, InsertTakesTheGradeShown) {
     EXPECT_EQ(user.shown().size(), 1); // "Delete record?"
 }
 
+// An Insert whose action fails (the pending new job cannot be stored: its key is taken) shows the
+// error and copies no grade: the handler is not called.
+TEST_F(JobPageTest, FailedInsertSetsNoGrade) {
+    session.addJob("Typist", "Admin", "East", "G2");
+    user.answer("Key violation: JOB.DB already holds Typist; Admin; East.", Button::OK);
+    run("Clerk", "Accounts", "South", [](TJobDescription& editor) {
+        EXPECT_EQ(figures(editor), "G2|20|200.00|250.00|6.00");
+        editor.JobJobTitle->setAsString("Typist");
+        editor.JobDepartment->setAsString("Admin");
+        editor.JobSection->setAsString("East");
+        clickNavigator(editor, NavButton::Insert);
+        EXPECT_EQ(editor.Job->state(), db::State::Insert);
+        EXPECT_EQ(shownJob(editor), "Typist|Admin|East");
+        EXPECT_EQ(editor.JobGrade->asString(), "");
+    });
+    EXPECT_EQ(user.shown().size(), 1);
+    EXPECT_EQ(session.jobs(), QStringList{"Typist|Admin|East|G2|"});
+}
+
 TEST(JobPageEmptyPay, InsertWithAnEmptyPayTableLeavesTheGradeEmpty) {
     EditorSession session;
     ui::ScriptedUser user{ui::failTest()};

@@ -119,7 +119,10 @@ Application& Application::instance() {
     return *s_instance;
 }
 
-void Application::release() { delete s_instance; }
+void Application::release() {
+    if (s_instance && !s_instance->m_ownsQApplication)
+        delete s_instance;
+}
 
 Application::Application(QObject* parent, bool ownsQApplication)
     : QObject(parent), m_ownsQApplication(ownsQApplication) {

@@ -21,9 +21,11 @@ public:
     // The one application object; created on the first call. Throws sys::Exception, with the
     // problem that probeWindowSystem names, when no window can be shown.
     static Application& instance();
-    // Before the library that holds this code is unloaded: frees the modeless forms and the
-    // application object (their code goes with the library); the QApplication stays. Does nothing
-    // when there is no application object.
+    // Before the library that holds this code is unloaded from a host with a QApplication of its
+    // own: frees the modeless forms and the application object (their code goes with the library);
+    // the host's QApplication stays. Does nothing when there is no application object, or when
+    // instance() made the QApplication (it and its child live for the process; the forms went with
+    // the editor).
     static void release();
     // True when instance() had to create the QApplication (a host without Qt of its own): nothing
     // runs its events once the module's own modal runs have returned.

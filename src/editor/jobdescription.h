@@ -8,7 +8,8 @@
 // Controls are laid out in jobdescription_layout.cpp, the element panels from the family table of
 // elementfamily.cpp; the handlers of opening, leaving and help are in jobdescription_run.cpp; the
 // page change is in jobdescription_pagechange.cpp; the category choice in
-// jobdescription_category.cpp; the two documents are compiled in jobdescription_documents.cpp.
+// jobdescription_category.cpp; the two documents are compiled in jobdescription_documents.cpp; the
+// job page's pay figures, new job's grade and pay-scale windows are in jobdescription_jobpage.cpp.
 
 #include "controls/zoomdbmemo.h"
 #include "data/jobtables.h"

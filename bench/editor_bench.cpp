@@ -12,6 +12,10 @@
 // - on the page-change tables with an element library of as many elements, a panel's Insert (the
 //   new element written, numbered and posted, the job posted, the entry appended) and a panel's OK
 //   (the job's entry for the element shown updated), the scripted user closing each dialog at once.
+// - on the job page of an editor opened on the opening's tables, with a pay table of 1,000 grades
+//   (10,000 beside the million jobs): opening the "Job Look Up" list, End in it, the last key of a
+//   title typed into it, and the last key of a grade typed into the grade combo, which moves the
+//   pay figures to that grade.
 // Reports the time per operation (the median of five runs) and the growth of the process's
 // resident and peak memory over the operations of the last run, and ends with a summary per size
 // and the ratios of the million rows to the thousand.
@@ -33,7 +37,11 @@
 #include "tables/tablefiles.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtGlobal>
@@ -58,9 +66,14 @@ namespace {
 constexpr int kSizes[] = {1000, 1000000};
 constexpr int kGrades = 6;
 
+// The pay table: 1,000 grades beside a thousand jobs, 10,000 beside a million. A grade is four
+// characters (its field's size): the index in base 36.
+int payGradesFor(int rows) { return rows >= 1000000 ? 10000 : 1000; }
+QString payGrade(int index) { return QStringLiteral("%1").arg(index, 4, 36, QLatin1Char('0')).toUpper(); }
+
 QString titleOf(int row) { return QStringLiteral("Job %1").arg(row, 7, 10, QLatin1Char('0')); }
 QString departmentOf(int row) { return QStringLiteral("Department %1").arg(row % 100); }
-QString gradeOf(int row) { return QStringLiteral("G%1").arg(row % kGrades); }
+QString gradeOf(int row) { return payGrade(row % kGrades); }
 
 // For the page change: ten jobs share a title, numbered 1 to 10 within it.
 constexpr int kJobsPerTitle = 10;
@@ -117,9 +130,11 @@ public:
         if (elements > 0)
             fillElements(elements);
         bench::bulkInsert(dataDir() + "/PAY.DB",
-                          R"(INSERT INTO "PAY" ("Grade", "Bottom Pay", "Top Pay") VALUES (?1, ?2, ?3))", kGrades,
-                          [](sqlite3_stmt* insert, int row) {
-                              bench::bindText(insert, 1, gradeOf(row));
+                          R"(INSERT INTO "PAY" ("Grade", "Bottom Pay", "Top Pay", "Points on Scale") )"
+                          R"(VALUES (?1, ?2, ?3, ?4))",
+                          payGradesFor(rows), [](sqlite3_stmt* insert, int row) {
+                              bench::bindText(insert, 1, payGrade(row));
+                              sqlite3_bind_int(insert, 4, row % 1000);
                               sqlite3_bind_double(insert, 2, 10000.0 + 2000.0 * row);
                               sqlite3_bind_double(insert, 3, 12000.0 + 2000.0 * row);
                           });
@@ -268,7 +283,7 @@ std::map<std::string, Memory> memoryFigures; // by benchmark name
 const struct Operation {
     const char* stem;
     const char* label;
-    double budgetMs = 0;
+    double budgetMs = 0; // an absolute budget besides the ratio, 0 for none
 } kOperations[] = {{"openEditor", "open editor"},
                    {"pageChange", "page change"},
                    {"compileJobDescription", "Recompile Job Description"},
@@ -276,7 +291,11 @@ const struct Operation {
                    {"pageChangeCompile", "page change with compile"},
                    {"chooseCategory", "choose category", 20},
                    {"panelInsert", "panel Insert", 20},
-                   {"panelOK", "panel OK", 20}};
+                   {"panelOK", "panel OK", 20},
+                   {"lookupOpen", "open Job Look Up", 50},
+                   {"lookupEnd", "End in Job Look Up", 50},
+                   {"lookupTyped", "title typed into Job Look Up", 50},
+                   {"gradeChange", "grade typed: pay figures", 5}};
 
 std::string benchName(const Operation& op, int rows) { return std::string(op.stem) + "/" + std::to_string(rows); }
 
@@ -561,6 +580,126 @@ void panelOK(benchmark::State& state, int rows) {
     });
 }
 
+void press(QWidget* widget, int key, const QString& text = {}) {
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &event);
+}
+
+// The first column of the top row the open look-up list shows.
+QString topShown(const ui::LookupComboBase* list) {
+    const QModelIndex top = list->listView()->indexAt(QPoint(2, 2));
+    return top.isValid() ? top.data().toString() : QString();
+}
+
+// One operation on the job page: prepare (untimed) and act (timed); act gives false when the
+// editor did not answer as it should.
+struct JobPageStep {
+    std::function<void(TJobDescription&)> prepare;
+    std::function<bool(TJobDescription&)> act;
+};
+
+// Opens the editor on the middle job of the opening's tables, with the job page shown, and times
+// one operation there.
+void onJobPage(benchmark::State& state, int rows, const Operation& op, const JobPageStep& step) {
+    const EditorData& data = editorData(rows, Layout::Open);
+    qputenv("WINDIR", data.settingsDir().toUtf8());
+    const char* const kFailed = "the job page did not answer as it should";
+    const char* failure = "the editor did not open";
+    ui::ScriptedUser user;
+    user.onModal("TJobDescription", [&](ui::Form& form) {
+        auto& editor = static_cast<TJobDescription&>(form);
+        failure = kFailed;
+        // The first run lays out what lives for the editor; it is not timed.
+        step.prepare(editor);
+        if (editor.JobJobTitle->asString() != data.title() || !step.act(editor))
+            return;
+        failure = nullptr;
+        const MemoryWatch memory;
+        for (auto _ : state) {
+            state.PauseTiming();
+            step.prepare(editor);
+            state.ResumeTiming();
+            const bool answered = step.act(editor);
+            state.PauseTiming();
+            QApplication::processEvents();
+            state.ResumeTiming();
+            if (!answered) {
+                state.SkipWithError(kFailed);
+                break;
+            }
+        }
+        memory.done(state, benchName(op, rows));
+        editor.DBLookupCombo1->closeUp();
+        ui::findControl<QAbstractButton>(form, "Cancel1")->click();
+    });
+    const mirvan::LongString title(data.title().toStdString());
+    const mirvan::LongString department(data.department().toStdString());
+    const mirvan::LongString section("Head Office");
+    JobDesc(title.data(), department.data(), section.data());
+    if (failure)
+        state.SkipWithError(failure);
+    else if (!user.unexpected().isEmpty() || !user.shown().isEmpty())
+        state.SkipWithError("a message was shown");
+}
+
+void lookupOpen(benchmark::State& state, int rows) {
+    onJobPage(state, rows, kOperations[8],
+              {[](TJobDescription& e) { e.DBLookupCombo1->closeUp(); },
+               [](TJobDescription& e) {
+                   e.DBLookupCombo1->dropDown();
+                   return e.DBLookupCombo1->isDroppedDown() && !topShown(e.DBLookupCombo1).isEmpty();
+               }});
+}
+
+void lookupEnd(benchmark::State& state, int rows) {
+    onJobPage(state, rows, kOperations[9],
+              {[rows](TJobDescription& e) {
+                   e.DBLookupCombo1->closeUp();
+                   e.Job->findKey({titleOf(rows / 2), departmentOf(rows / 2), "Head Office"});
+                   e.DBLookupCombo1->dropDown();
+               },
+               [rows](TJobDescription& e) {
+                   press(e.DBLookupCombo1->listView(), Qt::Key_End);
+                   return e.JobJobTitle->asString() == titleOf(rows - 1);
+               }});
+}
+
+void lookupTyped(benchmark::State& state, int rows) {
+    onJobPage(state, rows, kOperations[10],
+              {[rows](TJobDescription& e) {
+                   e.DBLookupCombo1->closeUp();
+                   QLineEdit* edit = e.DBLookupCombo1->lineEdit();
+                   edit->setText(titleOf(rows / 3).chopped(1));
+                   edit->end(false);
+               },
+               [rows](TJobDescription& e) {
+                   const QString title = titleOf(rows / 3);
+                   press(e.DBLookupCombo1->lineEdit(), Qt::Key_0 + title.back().digitValue(), title.right(1));
+                   return e.DBLookupCombo1->isDroppedDown() && topShown(e.DBLookupCombo1) == title;
+               }});
+}
+
+void gradeChange(benchmark::State& state, int rows) {
+    const int index = payGradesFor(rows) / 2 + 1;
+    onJobPage(state, rows, kOperations[11],
+              {[index](TJobDescription& e) {
+                   // Typing goes on in the job's edit, as after the first key of the grade.
+                   e.Job->edit();
+                   QLineEdit* edit = e.Paylookup->lineEdit();
+                   edit->setFocus(Qt::OtherFocusReason);
+                   edit->setText(payGrade(index).chopped(1));
+                   edit->end(false);
+               },
+               [index](TJobDescription& e) {
+                   const QString grade = payGrade(index);
+                   const QString last = grade.right(1);
+                   press(e.Paylookup->lineEdit(),
+                         last[0].isDigit() ? Qt::Key_0 + last[0].digitValue() : Qt::Key_A + (last[0].unicode() - u'A'),
+                         last);
+                   return e.PayGrade->asString() == grade && e.Points->text() == QString::number(index % 1000);
+               }});
+}
+
 void printSummary(const bench::SummaryReporter& reporter) {
     std::printf("\n%-32s %9s %10s %10s %10s %14s %14s\n", "operation", "rows", "median ms", "min ms", "max ms",
                 "resident +kB", "peak +kB");
@@ -571,9 +710,12 @@ void printSummary(const bench::SummaryReporter& reporter) {
                 continue;
             const Memory m = memoryFigures[benchName(op, rows)];
             const std::string name = benchName(op, rows);
-            std::printf("%-32s %9d %10.2f %10.2f %10.2f %14ld %14ld\n", op.label, rows, ns / 1e6,
+            std::printf("%-32s %9d %10.2f %10.2f %10.2f %14ld %14ld", op.label, rows, ns / 1e6,
                         reporter.nsPerOperation(name, "min") / 1e6, reporter.nsPerOperation(name, "max") / 1e6,
                         m.residentGrowth, m.peakGrowth);
+            if (op.budgetMs > 0)
+                std::printf("   (budget %.0f ms)", op.budgetMs);
+            std::printf("\n");
         }
     }
     // The budget: the same time (within 20%) and the same memory at a million rows as at a thousand.
@@ -615,9 +757,18 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler(quietHandler);
     }
-    void (*const run[])(benchmark::State&, int) = {
-        openEditor,  changePage, compileJobDescription, compilePersonSpec, changePageWithCompile, chooseCategory,
-        panelInsert, panelOK};
+    void (*const run[])(benchmark::State&, int) = {openEditor,
+                                                   changePage,
+                                                   compileJobDescription,
+                                                   compilePersonSpec,
+                                                   changePageWithCompile,
+                                                   chooseCategory,
+                                                   panelInsert,
+                                                   panelOK,
+                                                   lookupOpen,
+                                                   lookupEnd,
+                                                   lookupTyped,
+                                                   gradeChange};
     static_assert(std::size(run) == std::size(kOperations));
     for (size_t i = 0; i < std::size(run); ++i) {
         for (int rows : kSizes)

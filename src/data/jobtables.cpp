@@ -5,8 +5,12 @@
 namespace jobdata {
 namespace {
 
-// A closed table with one field object per field of def, and its data source. The data source is
-// created first so that the owner, deleting its children in order, unbinds it before the table goes.
+db::Field* field(const db::Table* table, const char* name) { return table->fieldByName(QString::fromLatin1(name)); }
+
+} // namespace
+
+// The data source is created first so that the owner, deleting its children in order, unbinds it
+// before the table goes.
 db::Table* makeTable(QObject* owner, const TableDef& def, db::DataSource** source) {
     *source = new db::DataSource(owner);
     auto* table = new db::Table(owner);
@@ -16,10 +20,6 @@ db::Table* makeTable(QObject* owner, const TableDef& def, db::DataSource** sourc
     (*source)->setDataSet(table);
     return table;
 }
-
-db::Field* field(const db::Table* table, const char* name) { return table->fieldByName(QString::fromLatin1(name)); }
-
-} // namespace
 
 JobTables::JobTables(QObject* owner) {
     Job = makeTable(owner, jobTableDef(), &Jobset);

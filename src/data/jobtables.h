@@ -3,6 +3,7 @@
 // the editor and its dialogs reach them. The editor window owns one set (it can derive from
 // JobTables or hold one); each field object is made from the table definitions (tabledefs.h).
 
+#include "data/tabledefs.h"
 #include "platform/db/datasource.h"
 #include "platform/db/field.h"
 #include "platform/db/table.h"
@@ -15,6 +16,10 @@ namespace jobdata {
 // Limits of an element's "Number": the item number within section and sub section.
 inline constexpr int kJobElemNumberMin = 1;
 inline constexpr int kJobElemNumberMax = 999;
+
+// A closed table named and with one field object per field as def gives them, and its data source
+// bound to it (*source); both children of owner, which deletes them (the data source first).
+db::Table* makeTable(QObject* owner, const TableDef& def, db::DataSource** source);
 
 struct JobTables {
     // Creates the tables (closed, table names set, every field object added), their data sources

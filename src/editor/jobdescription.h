@@ -10,7 +10,8 @@
 // page change is in jobdescription_pagechange.cpp; the category choice in
 // jobdescription_category.cpp; the panels' navigators, OK and Cancel in jobdescription_panels.cpp;
 // the rated entries in jobdescription_rating.cpp; the two documents are compiled in
-// jobdescription_documents.cpp.
+// jobdescription_documents.cpp; the job page's pay figures, new job's grade and pay-scale windows
+// are in jobdescription_jobpage.cpp.
 
 #include "controls/zoomdbmemo.h"
 #include "data/jobtables.h"
@@ -334,6 +335,19 @@ public:
     // "Recompile Person Specification": clears personwp, then compiles the person specification.
     void Button6Click();
 
+    // The job page (jobdescription_jobpage.cpp).
+    // Change of the grade combo's text (a choice, typing, another job shown, a new job's grade):
+    // moves the pay table to the row of that grade, so that the red figures show it. An empty
+    // grade, a grade no row has and a closed pay table move nothing.
+    void PaylookupChange();
+    // Click of the top navigator, after its action succeeded: after Insert the new job takes the
+    // pay table's current "Grade" (empty on an empty pay table); the other buttons set nothing.
+    void DBNavigator1Click(ui::NavButton button);
+    // "Update Pay Scales": opens one more pay-scale window, owned by the application object, on a
+    // pay table of its own in the editor's data directory at the editor's access level. While the
+    // editor lives, every row change in the window has the editor read its own pay row again.
+    void PayscalesClick();
+
     // Choosing a category in a radio group of the element family, run after the group has taken the
     // new item (jobdescription_category.cpp). Each opens its panel; when the job has no element of
     // its own in the chosen section (AccountRespGroupClick: when the section holds none) the
@@ -430,6 +444,9 @@ private:
     // The person specification (page "Person Specification Report"), built in personwp from the
     // fourteen boxes and their fields of the job shown; changes nothing else.
     void CompilePersonSpec();
+    // Reads the pay table's current row again, so the figures show what another connection (a
+    // pay-scale window) committed. Nothing on a closed or empty pay table.
+    void RefreshPayFigures();
     // The nine categories of a kind in category order: section name and whether its box is ticked.
     QList<documents::KeyCategory> KeyCategories(jobdata::SectionKind kind) const;
 

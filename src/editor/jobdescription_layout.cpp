@@ -78,6 +78,7 @@ void TJobDescription::buildTopPanel(ui::LayoutBuilder& b) {
     Button5 = b.button("Button5", Panel1, 440, 8, 193, 25)->caption("Recompile Job Description")->visible(false);
     Button6 = b.button("Button6", Panel1, 440, 8, 229, 25)->caption("Recompile Person Specification")->visible(false);
     ui::setShowHint(DBNavigator1, true);
+    DBNavigator1->setOnClick([this](ui::NavButton button) { DBNavigator1Click(button); });
     setDefaultButton(OK1);
     setCancelButton(Cancel1);
     OK1->onClick([this] { OK1Click(); });
@@ -126,6 +127,8 @@ void TJobDescription::buildJobPage(ui::LayoutBuilder& b, QWidget* page) {
     for (QWidget* figure : {static_cast<QWidget*>(BottomRate), static_cast<QWidget*>(TopRate),
                             static_cast<QWidget*>(Points), static_cast<QWidget*>(Overtime)})
         ui::setTextColor(figure, kRed);
+    Paylookup->setOnChange([this] { PaylookupChange(); });
+    Payscales->onClick([this] { PayscalesClick(); });
     setTabSequence({JobTitle, Department, Section, Paylookup, PeriodofPay, Weeklyhours, Holiday, DBLookupCombo1, Payscales});
 }
 

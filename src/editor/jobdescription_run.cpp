@@ -30,6 +30,8 @@ void TJobDescription::FormCreate() {
     // An open that fails ends the handler here, leaving that table and the later ones closed.
     for (db::Table* table : tables())
         table->open();
+    // The grade combo showed the job's grade while the pay table was still closed.
+    PaylookupChange();
     Tab1->setPageIndex(0);
     if (Job->eof() && ui::confirm("Do you wish to insert a new record?") == ui::Button::Yes) {
         Job->append();

@@ -2,8 +2,8 @@
 
 #include "mirvan/jobdesc.h"
 
-#include "editor/jobdescription.h"
 #include "data/accesslevel.h"
+#include "editor/jobdescription.h"
 #include "platform/system/exception.h"
 #include "platform/system/longstringref.h"
 #include "platform/ui/application.h"
@@ -29,6 +29,11 @@ void runEditor(const QString& title, const QString& department, const QString& s
         editor->JobSection->setAsString(section);
     }
     application.runModal(*editor);
+    editor.reset();
+    // Without the host's own event loop nothing would run the pay-scale windows once the call
+    // has returned: they close with the editor. A host with one keeps them open.
+    if (application.ownsQApplication())
+        application.freeModelessForms();
 }
 
 void warnHost(const char* className) noexcept {
@@ -37,6 +42,10 @@ void warnHost(const char* className) noexcept {
     } catch (...) {
     }
 }
+
+// Before the library is unloaded, its windows and its application object go while their code is
+// still there; a window left open by a host with its own event loop closes with its table.
+[[gnu::destructor]] void unloadModule() { ui::Application::release(); }
 
 } // namespace
 

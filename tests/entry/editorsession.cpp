@@ -68,13 +68,18 @@ void EditorSession::addJob(const QString& title, const QString& department, cons
     job.post();
 }
 
-void EditorSession::addPay(const QString& grade) const {
+void EditorSession::addPay(const QString& grade, const QString& points, const QString& bottomPay, const QString& topPay,
+                           const QString& overtime) const {
     db::Table pay;
     pay.setDatabaseName(dataDir());
     pay.setTableName("PAY.DB");
     pay.open();
     pay.append();
     pay.fieldByName("Grade")->setAsString(grade);
+    pay.fieldByName("Points on Scale")->setAsString(points);
+    pay.fieldByName("Bottom Pay")->setAsString(bottomPay);
+    pay.fieldByName("Top Pay")->setAsString(topPay);
+    pay.fieldByName("Overtime Rate/Hour")->setAsString(overtime);
     pay.post();
 }
 

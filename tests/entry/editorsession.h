@@ -31,7 +31,9 @@ public:
 
     void addJob(const QString& title, const QString& department, const QString& section,
                 const QString& grade = QString()) const;
-    void addPay(const QString& grade) const;
+    // A pay row; the figures as text ("" for none).
+    void addPay(const QString& grade, const QString& points = QString(), const QString& bottomPay = QString(),
+                const QString& topPay = QString(), const QString& overtime = QString()) const;
     // Gives the job its "Number" as text ("" for none).
     void setJobNumber(const QString& title, const QString& department, const QString& section,
                       const QString& number) const;

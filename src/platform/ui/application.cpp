@@ -20,7 +20,15 @@ namespace ui {
 
 namespace {
 
-QPointer<Application> s_instance;
+// Plain, so that it still reads right while the library is unloaded (after its static objects
+// have gone); the application object clears it as it goes.
+Application* s_instance = nullptr;
+
+// Run as the QApplication goes, while its widgets still work: forms left open go with it.
+void freeModelessAtQuit() {
+    if (s_instance)
+        s_instance->freeModelessForms();
+}
 
 QMessageBox::StandardButton toStandard(Button button) {
     switch (button) {
@@ -92,7 +100,8 @@ Application& Application::instance() {
         const WindowSystem system = probeWindowSystem();
         if (!system.available())
             throw sys::Exception(system.problem);
-        if (!QCoreApplication::instance()) {
+        const bool create = !QCoreApplication::instance();
+        if (create) {
             // The host has no application object of its own: make one for the life of the process.
             static int argc = 1;
             static char name[] = "Mirvan";
@@ -106,14 +115,29 @@ Application& Application::instance() {
             }
             new QApplication(argc, argv);
         }
-        s_instance = new Application(QCoreApplication::instance());
+        s_instance = new Application(QCoreApplication::instance(), create);
     }
     return *s_instance;
 }
 
-Application::Application(QObject* parent) : QObject(parent) {
+void Application::release() {
+    if (s_instance && !s_instance->m_ownsQApplication)
+        delete s_instance;
+}
+
+Application::Application(QObject* parent, bool ownsQApplication)
+    : QObject(parent), m_ownsQApplication(ownsQApplication) {
     installFontSubstitutes();
     QCoreApplication::instance()->installEventFilter(this);
+    qAddPostRoutine(freeModelessAtQuit);
+    s_instance = this;
+}
+
+Application::~Application() {
+    // The event filter goes with the object; the post routine is this library's code.
+    qRemovePostRoutine(freeModelessAtQuit);
+    freeModelessForms();
+    s_instance = nullptr;
 }
 
 QString Application::title() const { return m_title.isEmpty() ? QGuiApplication::applicationDisplayName() : m_title; }

@@ -21,6 +21,15 @@ public:
     // The one application object; created on the first call. Throws sys::Exception, with the
     // problem that probeWindowSystem names, when no window can be shown.
     static Application& instance();
+    // Before the library that holds this code is unloaded from a host with a QApplication of its
+    // own: frees the modeless forms and the application object (their code goes with the library);
+    // the host's QApplication stays. Does nothing when there is no application object, or when
+    // instance() made the QApplication (it and its child live for the process; the forms went with
+    // the editor).
+    static void release();
+    // True when instance() had to create the QApplication (a host without Qt of its own): nothing
+    // runs its events once the module's own modal runs have returned.
+    bool ownsQApplication() const { return m_ownsQApplication; }
 
     // Title of plain message boxes and of the standard error box; the QApplication's display
     // name unless set.
@@ -45,7 +54,7 @@ public:
     void endModal(Form& form);
 
     // Shows the form modeless and takes it over: it lives until it is closed with action Free
-    // or until freeModelessForms().
+    // or until freeModelessForms(), release() or the end of the QApplication.
     void showModeless(Form& form);
     // The modeless forms taken over and not freed yet, in the order they were first shown.
     QList<Form*> modelessForms() const;
@@ -79,13 +88,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit Application(QObject* parent);
+    Application(QObject* parent, bool ownsQApplication);
+    ~Application() override;
 
     QString m_title;
     QString m_helpFile;
     UserScript* m_script = nullptr;
     QList<QPointer<Form>> m_modeless;
     bool m_delivering = false;
+    bool m_ownsQApplication = false;
 };
 
 template <class F, class... Args> F* Application::createForm(F*& ref, Args&&... args) {

@@ -153,6 +153,13 @@ DBNavigator::DBNavigator(db::DataSource* source, QWidget* parent) : DBNavigator(
 void DBNavigator::setDataSource(db::DataSource* source) { m_link->setDataSource(source); }
 db::DataSource* DBNavigator::dataSource() const { return m_link->dataSource(); }
 
+void DBNavigator::setFlat(bool on) {
+    for (QToolButton* b : m_buttons)
+        b->setAutoRaise(on);
+}
+
+bool DBNavigator::flat() const { return m_buttons[0]->autoRaise(); }
+
 QToolButton* DBNavigator::button(NavButton which) const { return m_buttons[static_cast<int>(which)]; }
 
 void DBNavigator::applyHints() {

@@ -37,6 +37,10 @@ public:
     void setDataSource(db::DataSource* source);
     db::DataSource* dataSource() const;
 
+    // Flat buttons: raised only while the mouse is over them.
+    void setFlat(bool on);
+    bool flat() const;
+
     // The click event, run after the button's action succeeded.
     void setOnClick(std::function<void(NavButton)> handler) { m_onClick = std::move(handler); }
 

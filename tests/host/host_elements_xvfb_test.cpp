@@ -128,8 +128,7 @@ TEST(DemoHostElements, PanelInsertRatingAndOk) {
     };
 
     QProcess host;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", x.display());
+    QProcessEnvironment env = x.clientEnvironment();
     env.remove("QT_QPA_PLATFORM");
     host.setProcessEnvironment(env);
     host.setProcessChannelMode(QProcess::ForwardedChannels);

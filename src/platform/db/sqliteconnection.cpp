@@ -14,7 +14,6 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
-
 namespace db {
 
 namespace {
@@ -49,6 +48,9 @@ SqliteConnection::SqliteConnection(const QString& path, bool readOnly) : m_path(
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, busyTimeout());
+    const QByteArray cacheSize = "PRAGMA cache_size=-" + QByteArray::number(kPageCacheKiB);
+    if (const int rc2 = exec(cacheSize.constData()); rc2 != SQLITE_OK)
+        fail(msg::Message::CannotOpen, rc2);
     if (readOnly) {
         if (exec("PRAGMA query_only=1") != SQLITE_OK)
             fail(msg::Message::CannotOpen, sqlite3_extended_errcode(db));

@@ -28,6 +28,9 @@ public:
     // file when it is unreadable, not a table file, or its table has no key; a failed open keeps no
     // statement, connection or file descriptor.
     SqliteConnection(const QString& path, bool readOnly);
+    // Each connection's page cache, in KiB: the same for every file, so that memory does not grow
+    // with the table. SQLite takes the pages as they are read, so a small file uses less.
+    static constexpr int kPageCacheKiB = 32 * 1024;
     ~SqliteConnection(); // finalizes the statements, then closes the connection
     SqliteConnection(const SqliteConnection&) = delete;
     SqliteConnection& operator=(const SqliteConnection&) = delete;

@@ -121,6 +121,7 @@ public:
 private:
     friend class Field;
     friend class DataSource;
+    friend class HeldReadTransaction; // benchmarks only
     friend class LookupCursor;
 
     // Implementation hooks (defined in table.cpp).

@@ -48,14 +48,15 @@ SqliteConnection::SqliteConnection(const QString& path, bool readOnly) : m_path(
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, busyTimeout());
-    const QByteArray cacheSize = "PRAGMA cache_size=-" + QByteArray::number(kPageCacheKiB);
-    if (const int rc2 = exec(cacheSize.constData()); rc2 != SQLITE_OK)
-        fail(msg::Message::CannotOpen, rc2);
     if (readOnly) {
         if (exec("PRAGMA query_only=1") != SQLITE_OK)
             fail(msg::Message::CannotOpen, sqlite3_extended_errcode(db));
     }
     readSchema();
+    // After the schema: the pragma reads it, and a damaged one is reported as readSchema reports it.
+    const QByteArray cacheSize = "PRAGMA cache_size=-" + QByteArray::number(kPageCacheKiB);
+    if (const int rc2 = exec(cacheSize.constData()); rc2 != SQLITE_OK)
+        fail(msg::Message::CannotOpen, rc2);
     if (!readOnly) {
         // Rollback journal, fully synced: safe on network folders and across a killed process.
         int rc2 = exec("PRAGMA journal_mode=DELETE");
@@ -243,6 +244,16 @@ QVariant SqliteConnection::column(sqlite3_stmt* statement, int index, FieldType 
         return sqlite3_column_double(statement, index);
     }
     return {};
+}
+
+QVariant SqliteConnection::value(sqlite3_stmt* statement, int index, FieldType type) {
+    if (type != FieldType::Memo)
+        return storedvalue::fromStored(type, column(statement, index, type));
+    if (sqlite3_column_type(statement, index) == SQLITE_NULL)
+        return {};
+    const auto* data = static_cast<const char*>(sqlite3_column_blob(statement, index));
+    const int size = sqlite3_column_bytes(statement, index);
+    return size == 0 ? QVariant() : QVariant(textcodec::decode(data, size));
 }
 
 void SqliteConnection::checkWritable() const {

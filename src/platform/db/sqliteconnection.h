@@ -55,6 +55,9 @@ public:
     static void bind(sqlite3_stmt* statement, int index, const QVariant& stored);
     // The stored form (see storedvalue.h) of a result column read as a column of type.
     static QVariant column(sqlite3_stmt* statement, int index, FieldType type);
+    // The buffer form (storedvalue.h) of the same column: storedvalue::fromStored of column, with a
+    // memo decoded straight from the engine's bytes.
+    static QVariant value(sqlite3_stmt* statement, int index, FieldType type);
 
     // Refuses a write that could not succeed, naming the file when it cannot be written and the
     // folder when the rollback journal cannot be created in it: EDBEngineError

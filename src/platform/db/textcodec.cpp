@@ -6,8 +6,15 @@ namespace db::textcodec {
 // truncate it: no per-character append. A UTF-16 unit takes at most 3 bytes; a byte gives at most
 // one UTF-16 unit (a 4-byte form gives two).
 QByteArray encode(const QString& text) {
+    QByteArray out;
+    encode(text, &out);
+    return out;
+}
+
+void encode(const QString& text, QByteArray* buffer) {
     const qsizetype n = text.size();
-    QByteArray out(n * 3, Qt::Uninitialized);
+    QByteArray& out = *buffer;
+    out.resize(n * 3);
     char* d = out.data();
     const auto* s = reinterpret_cast<const char16_t*>(text.constData());
     for (qsizetype i = 0; i < n; ++i) {
@@ -35,7 +42,6 @@ QByteArray encode(const QString& text) {
         }
     }
     out.truncate(d - out.constData());
-    return out;
 }
 
 QString decode(const char* data, qsizetype size, bool* exact) {

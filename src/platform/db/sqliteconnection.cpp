@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QtEndian>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -220,40 +221,86 @@ void SqliteConnection::bind(sqlite3_stmt* statement, int index, const QVariant& 
 }
 
 QVariant SqliteConnection::column(sqlite3_stmt* statement, int index, FieldType type) {
-    if (sqlite3_column_type(statement, index) == SQLITE_NULL)
-        return {};
-    switch (type) {
-    case FieldType::Text:
-    case FieldType::Date: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
-        const int size = sqlite3_column_bytes(statement, index);
-        bool exact = true;
-        QString decoded = textcodec::decode(text, size, &exact);
-        if (!exact)
-            return QVariant::fromValue(storedvalue::TextBytes{QByteArray(text, size)});
-        return decoded;
-    }
-    case FieldType::Memo: {
-        const auto* data = static_cast<const char*>(sqlite3_column_blob(statement, index));
-        return QByteArray(data ? data : "", sqlite3_column_bytes(statement, index));
-    }
-    case FieldType::SmallInt:
-        return qint64(sqlite3_column_int64(statement, index));
-    case FieldType::Float:
-    case FieldType::Currency:
-        return sqlite3_column_double(statement, index);
-    }
-    return {};
+    QVariant stored;
+    readColumn(statement, index, type, &stored);
+    return stored;
 }
 
-QVariant SqliteConnection::value(sqlite3_stmt* statement, int index, FieldType type) {
-    if (type != FieldType::Memo)
-        return storedvalue::fromStored(type, column(statement, index, type));
-    if (sqlite3_column_type(statement, index) == SQLITE_NULL)
-        return {};
-    const auto* data = static_cast<const char*>(sqlite3_column_blob(statement, index));
-    const int size = sqlite3_column_bytes(statement, index);
-    return size == 0 ? QVariant() : QVariant(textcodec::decode(data, size));
+void SqliteConnection::readColumn(sqlite3_stmt* statement, int index, FieldType type, QVariant* stored) {
+    if (type == FieldType::Text || type == FieldType::Date) {
+        // No pointer for NULL; the empty text has one.
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+        if (!text) {
+            *stored = QVariant();
+            return;
+        }
+        const int size = sqlite3_column_bytes(statement, index);
+        if (stored->typeId() != QMetaType::QString)
+            *stored = QString();
+        bool exact = true;
+        textcodec::decode(text, size, static_cast<QString*>(stored->data()), &exact);
+        if (!exact)
+            *stored = QVariant::fromValue(storedvalue::TextBytes{QByteArray(text, size)});
+        return;
+    }
+    if (sqlite3_column_type(statement, index) == SQLITE_NULL) {
+        *stored = QVariant();
+        return;
+    }
+    switch (type) {
+    case FieldType::Text:
+    case FieldType::Date:
+        break; // read above
+    case FieldType::Memo: {
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(statement, index));
+        *stored = QByteArray(data ? data : "", sqlite3_column_bytes(statement, index));
+        return;
+    }
+    case FieldType::SmallInt:
+        *stored = qint64(sqlite3_column_int64(statement, index));
+        return;
+    case FieldType::Float:
+    case FieldType::Currency:
+        *stored = sqlite3_column_double(statement, index);
+        return;
+    }
+    *stored = QVariant();
+}
+
+void SqliteConnection::readValue(sqlite3_stmt* statement, int index, FieldType type, QVariant* value) {
+    const char* data = nullptr;
+    switch (type) {
+    case FieldType::Text: // no pointer for NULL
+        data = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+        break;
+    case FieldType::Memo: // no pointer for NULL or an empty blob
+        data = static_cast<const char*>(sqlite3_column_blob(statement, index));
+        break;
+    case FieldType::SmallInt:
+    case FieldType::Float:
+    case FieldType::Currency:
+        if (sqlite3_column_type(statement, index) == SQLITE_NULL) {
+            *value = QVariant();
+        } else if (type == FieldType::SmallInt) {
+            const qint64 v = sqlite3_column_int64(statement, index);
+            *value = v == storedvalue::kBlankSmallIntKey ? QVariant() : QVariant(int(v));
+        } else {
+            const double v = sqlite3_column_double(statement, index);
+            *value = std::isinf(v) && v < 0 ? QVariant() : QVariant(v);
+        }
+        return;
+    case FieldType::Date:
+        *value = storedvalue::fromStored(type, column(statement, index, type));
+        return;
+    }
+    const int size = data ? sqlite3_column_bytes(statement, index) : 0;
+    if (size == 0) {
+        *value = QVariant(); // NULL or the empty text: an empty field
+        return;
+    }
+    if (value->typeId() != QMetaType::QString)
+        *value = QString();
+    textcodec::decode(data, size, static_cast<QString*>(value->data()));
 }
 
 void SqliteConnection::checkWritable() const {

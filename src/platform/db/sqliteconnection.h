@@ -55,9 +55,12 @@ public:
     static void bind(sqlite3_stmt* statement, int index, const QVariant& stored);
     // The stored form (see storedvalue.h) of a result column read as a column of type.
     static QVariant column(sqlite3_stmt* statement, int index, FieldType type);
-    // The buffer form (storedvalue.h) of the same column: storedvalue::fromStored of column, with a
-    // memo decoded straight from the engine's bytes.
-    static QVariant value(sqlite3_stmt* statement, int index, FieldType type);
+    // As column, into *stored, decoding text into the text that *stored holds when it holds one.
+    static void readColumn(sqlite3_stmt* statement, int index, FieldType type, QVariant* stored);
+    // The buffer form (storedvalue.h) of the same column into *value, as storedvalue::fromStored of
+    // column gives it, with text and memos decoded straight from the engine's bytes, into the text
+    // that *value holds when it holds one.
+    static void readValue(sqlite3_stmt* statement, int index, FieldType type, QVariant* value);
 
     // Refuses a write that could not succeed, naming the file when it cannot be written and the
     // folder when the rollback journal cannot be created in it: EDBEngineError

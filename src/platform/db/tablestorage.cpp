@@ -224,7 +224,7 @@ bool TableStorage::readRow(sqlite3_stmt* s, bool forward, const QVariantList* fr
     m_rowKey.resize(m_keyInSelect.size());
     for (qsizetype k = 0; k < m_keyInSelect.size(); ++k) {
         const int at = m_keyInSelect[k];
-        m_rowKey[k] = SqliteConnection::column(s, at, cols[m_select[at]].def.type);
+        SqliteConnection::readColumn(s, at, cols[m_select[at]].def.type, &m_rowKey[k]);
     }
     if (from &&
         !(forward ? storedvalue::compareKeys(*from, m_rowKey) < 0 : storedvalue::compareKeys(m_rowKey, *from) < 0))
@@ -234,7 +234,10 @@ bool TableStorage::readRow(sqlite3_stmt* s, bool forward, const QVariantList* fr
     for (qsizetype i = 0; i < m_select.size(); ++i) {
         const FieldType type = cols[m_select[i]].def.type;
         const int k = m_keyPositionOf[i];
-        (*values)[i] = k >= 0 ? storedvalue::fromStored(type, m_rowKey[k]) : SqliteConnection::value(s, int(i), type);
+        if (k >= 0)
+            (*values)[i] = storedvalue::fromStored(type, m_rowKey[k]);
+        else
+            SqliteConnection::readValue(s, int(i), type, &(*values)[i]);
     }
     key->swap(m_rowKey);
     return true;

@@ -44,12 +44,38 @@ void encode(const QString& text, QByteArray* buffer) {
     out.truncate(d - out.constData());
 }
 
+namespace {
+
+bool isAscii(const char* data, qsizetype size) {
+    unsigned char any = 0;
+    for (qsizetype i = 0; i < size; ++i)
+        any |= static_cast<unsigned char>(data[i]);
+    return any < 0x80;
+}
+
+} // namespace
+
 QString decode(const char* data, qsizetype size, bool* exact) {
-    QString out(size, Qt::Uninitialized);
-    char16_t* const begin = reinterpret_cast<char16_t*>(out.data());
-    char16_t* d = begin;
+    QString out;
+    decode(data, size, &out, exact);
+    return out;
+}
+
+void decode(const char* data, qsizetype size, QString* text, bool* exact) {
     if (exact)
         *exact = true;
+    // ASCII, the usual case, is Latin-1 as well, which Qt widens in bulk.
+    if (isAscii(data, size)) {
+        *text = QLatin1StringView(data, size);
+        return;
+    }
+    QString& out = *text;
+    if (out.isDetached())
+        out.resize(size);
+    else
+        out = QString(size, Qt::Uninitialized);
+    char16_t* const begin = reinterpret_cast<char16_t*>(out.data());
+    char16_t* d = begin;
     const auto* p = reinterpret_cast<const unsigned char*>(data);
     qsizetype i = 0;
     auto continuation = [&](qsizetype at) { return at < size && (p[at] & 0xC0) == 0x80; };
@@ -97,7 +123,6 @@ QString decode(const char* data, qsizetype size, bool* exact) {
         i += len;
     }
     out.truncate(d - begin);
-    return out;
 }
 
 QString cut(const QString& text, int maxChars) {

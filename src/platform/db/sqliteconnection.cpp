@@ -37,7 +37,8 @@ QString columnText(sqlite3_stmt* statement, int index) {
 
 } // namespace
 
-SqliteConnection::SqliteConnection(const QString& path, bool readOnly) : m_path(path) {
+SqliteConnection::SqliteConnection(const QString& path, bool readOnly)
+    : m_path(path), m_folder(QFileInfo(path).absolutePath()), m_folderName(QFile::encodeName(m_folder)) {
     checkFile(readOnly);
     const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     sqlite3* db = nullptr;
@@ -314,10 +315,10 @@ void SqliteConnection::checkWritable() const {
         const QString why = reason(m_path, W_OK);
         msg::raise(msg::Message::CannotWrite, {m_path, why.isEmpty() ? QStringLiteral("the file is read-only") : why});
     }
-    const QString folder = QFileInfo(m_path).absolutePath();
-    const QString why = reason(folder, W_OK | X_OK);
-    if (!why.isEmpty())
-        msg::raise(msg::Message::CannotWriteFolder, {m_path, folder, why});
+    if (::access(m_folderName.constData(), W_OK | X_OK) != 0) {
+        const QString why = QString::fromLocal8Bit(std::strerror(errno));
+        msg::raise(msg::Message::CannotWriteFolder, {m_path, m_folder, why});
+    }
 }
 
 void SqliteConnection::fail(msg::Message message, int rc) const {

@@ -84,6 +84,8 @@ private:
     void readSchema();
 
     QString m_path;
+    QString m_folder;        // the file's folder, for checkWritable
+    QByteArray m_folderName; // the same, as the system names it
     QString m_tableName;
     QList<Column> m_columns;
     QList<int> m_keyColumns;

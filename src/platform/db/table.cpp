@@ -184,7 +184,7 @@ void Table::setValue(Field& field, QVariant value) {
 
 void Table::clearRow() { m_record.fill(QVariant(), qsizetype(m_fields.size())); }
 
-bool Table::readRow(bool found) {
+bool Table::foundRow(bool found) {
     if (found)
         m_hasRow = true;
     return found;
@@ -225,7 +225,7 @@ QVariantList Table::storedKeyValues(const QStringList& values) const {
 void Table::moveFirst() { moveToEnd(true); }
 
 void Table::moveToEnd(bool first) {
-    if (!readRow(first ? m_storage->first(m_range, &m_record, &m_key) : m_storage->last(m_range, &m_record, &m_key))) {
+    if (!foundRow(first ? m_storage->first(m_range, &m_record, &m_key) : m_storage->last(m_range, &m_record, &m_key))) {
         m_hasRow = false;
         m_key.clear();
         clearRow();
@@ -260,8 +260,8 @@ void Table::step(bool forward) {
         atEnd = true;
         return;
     }
-    if (!readRow(forward ? m_storage->after(m_range, m_key, &m_record, &m_key)
-                         : m_storage->before(m_range, m_key, &m_record, &m_key))) {
+    if (!foundRow(forward ? m_storage->after(m_range, m_key, &m_record, &m_key)
+                          : m_storage->before(m_range, m_key, &m_record, &m_key))) {
         atEnd = true;
         return;
     }
@@ -275,7 +275,7 @@ bool Table::findKey(const QStringList& values) {
     checkActive();
     checkBrowseMode();
     const QVariantList prefix = storedKeyValues(values);
-    if (!readRow(m_storage->find(m_range, prefix, &m_record, &m_key)))
+    if (!foundRow(m_storage->find(m_range, prefix, &m_record, &m_key)))
         return false;
     m_bof = m_eof = false;
     notifyDataChanged(nullptr);
@@ -299,7 +299,7 @@ void Table::cancelRange() {
     checkBrowseMode();
     m_hasRange = false;
     m_range.clear();
-    if (m_hasRow && readRow(m_storage->seek({}, m_key, &m_record, &m_key))) {
+    if (m_hasRow && foundRow(m_storage->seek({}, m_key, &m_record, &m_key))) {
         m_bof = m_eof = false;
     } else {
         moveFirst();
@@ -446,10 +446,10 @@ void Table::deleteRecord() {
     m_storage->checkWritable();
     m_storage->remove(m_key);
     const Bookmark gone = m_key;
-    if (readRow(m_storage->after(m_range, gone, &m_record, &m_key))) {
+    if (foundRow(m_storage->after(m_range, gone, &m_record, &m_key))) {
         m_bof = m_eof = false;
     } else {
-        if (readRow(m_storage->before(m_range, gone, &m_record, &m_key))) {
+        if (foundRow(m_storage->before(m_range, gone, &m_record, &m_key))) {
             m_bof = false;
             m_eof = true;
         } else {
@@ -473,7 +473,7 @@ void Table::gotoBookmark(const Bookmark& bookmark) {
     checkActive();
     checkBrowseMode();
     if (bookmark.size() != qsizetype(m_keyFields.size()) ||
-        !readRow(m_storage->seek(m_range, bookmark, &m_record, &m_key)))
+        !foundRow(m_storage->seek(m_range, bookmark, &m_record, &m_key)))
         msg::raise(msg::Message::RecordNotFound, {fileName()});
     m_bof = m_eof = false;
     notifyDataChanged(nullptr);

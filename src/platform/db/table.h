@@ -139,7 +139,7 @@ private:
     void loadRow(const QVariantList& storedRow);
     // Notes a row read straight into the buffer and key (TableStorage's single-row reads); found
     // is the read's result, handed back.
-    bool readRow(bool found);
+    bool foundRow(bool found);
     void clearRow();
     // One row forward (next) or back (prior); at the end of the rows only the end flag is set.
     void step(bool forward);

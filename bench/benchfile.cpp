@@ -10,7 +10,9 @@
 
 namespace bench {
 
-BenchFile::BenchFile(int rows) : m_path(m_dir.path()), m_rows(rows) {
+BenchFile::BenchFile(int rows, const QString& parent)
+    : m_dir(parent.isEmpty() ? QTemporaryDir() : QTemporaryDir(parent + QStringLiteral("/bench-XXXXXX"))),
+      m_path(m_dir.path()), m_rows(rows) {
     if (!m_dir.isValid())
         throw std::runtime_error("cannot create a temporary directory");
     db::createTableFile(m_path, kTableName, fields(), 2);

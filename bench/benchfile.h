@@ -15,9 +15,10 @@ inline constexpr int kItemsPerGroup = 10;
 
 class BenchFile {
 public:
-    // Creates BENCH.DB with db::createTableFile and fills it in one transaction of plain inserts.
-    // Throws std::runtime_error when SQLite fails.
-    explicit BenchFile(int rows);
+    // Creates BENCH.DB with db::createTableFile and fills it in one transaction of plain inserts, in
+    // a new directory under parent (the system's temporary folder when empty). Throws
+    // std::runtime_error when SQLite fails.
+    explicit BenchFile(int rows, const QString& parent = {});
 
     const QString& directory() const { return m_path; }
     QString filePath() const { return m_path + QStringLiteral("/BENCH.DB"); }

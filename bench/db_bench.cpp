@@ -1,6 +1,11 @@
 // The data layer against raw SQLite, side by side in one run, on tables of 1,000 and 1,000,000 rows:
-// key search, next, a range walk, and posts of an edited and of an appended row. Ends with a summary
-// of the time per operation through db::Table, on raw SQLite, and their ratio.
+// key search, next, a range walk, and posts of an edited and of an appended row. Key search and next
+// also run with both sides inside one held read transaction ("held"), which takes SQLite's file
+// locking out of the figures and leaves each side's own work per call; the posts also run on a RAM
+// file system ("shm"), where no sync waits for the disk and the figures show the work per post.
+// Repetitions of all benchmarks run interleaved in random order, so that a change of the machine's
+// load falls on both sides. Ends with a summary of the time per operation through db::Table and on
+// raw SQLite (median, minimum and maximum of the repetitions) and the ratio of the medians.
 //
 //   build/bin/db_bench [Google Benchmark options, e.g. --benchmark_filter=findKey]
 
@@ -8,10 +13,14 @@
 #include "rawtable.h"
 #include "summaryreporter.h"
 
+#include "platform/db/heldreadtransaction.h"
 #include "platform/db/table.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QFile>
+
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -28,13 +37,25 @@ using bench::RawTable;
 constexpr int kSizes[] = {1000, 1000000};
 constexpr size_t kKeyCount = 4096; // a power of two: keys[i & (kKeyCount - 1)]
 
+// Where a benchmark runs: outside any transaction on a file in the temporary folder, inside one read
+// transaction held for the whole run, or on a file in a RAM file system.
+enum class Mode { Autocommit, Held, Shm };
+
+struct Setup {
+    int rows;
+    Mode mode;
+};
+
 struct Operation {
     const char* name;
+    Mode mode;
     double target; // at most this many times the raw cost
-    void (*table)(benchmark::State&, int rows);
-    void (*raw)(benchmark::State&, int rows);
+    void (*table)(benchmark::State&, Setup);
+    void (*raw)(benchmark::State&, Setup);
     bool post;
 };
+
+constexpr const char* kRamFolder = "/dev/shm";
 
 std::unique_ptr<db::Table> openTable(const BenchFile& file);
 
@@ -50,13 +71,15 @@ void verify(const BenchFile& file) {
         throw std::runtime_error("the bench file does not read back through db::Table");
 }
 
-// Built on first use and kept for the run; the 1,000,000-row file takes a few seconds.
-BenchFile& benchFile(int rows) {
-    static std::map<int, std::unique_ptr<BenchFile>> files;
-    std::unique_ptr<BenchFile>& file = files[rows];
+// Built on first use and kept for the run; the 1,000,000-row file takes a few seconds. The reads
+// share one file per size; the posts on the RAM file system have their own.
+BenchFile& benchFile(Setup setup) {
+    static std::map<std::pair<int, bool>, std::unique_ptr<BenchFile>> files;
+    const bool ram = setup.mode == Mode::Shm;
+    std::unique_ptr<BenchFile>& file = files[{setup.rows, ram}];
     if (!file) {
-        std::fprintf(stderr, "building a table of %d rows\n", rows);
-        file = std::make_unique<BenchFile>(rows);
+        std::fprintf(stderr, "building a table of %d rows%s%s\n", setup.rows, ram ? " in " : "", ram ? kRamFolder : "");
+        file = std::make_unique<BenchFile>(setup.rows, ram ? QString::fromLatin1(kRamFolder) : QString());
         verify(*file);
     }
     return *file;
@@ -101,9 +124,25 @@ std::unique_ptr<db::Table> openTable(const BenchFile& file) {
     return table;
 }
 
-void tableFindKey(benchmark::State& state, int rows) {
-    const std::vector<Key> keys = randomKeys(benchFile(rows));
-    auto table = openTable(benchFile(rows));
+// Through every key once before the timing: each repetition opens its own connection, whose page
+// cache starts empty.
+void warmUp(db::Table& table, const std::vector<Key>& keys) {
+    for (const Key& key : keys)
+        table.findKey(key.table);
+}
+
+void warmUp(RawTable& raw, const std::vector<Key>& keys) {
+    for (const Key& key : keys)
+        raw.findKey(key.grp, key.item);
+}
+
+void tableFindKey(benchmark::State& state, Setup setup) {
+    const std::vector<Key> keys = randomKeys(benchFile(setup));
+    auto table = openTable(benchFile(setup));
+    std::unique_ptr<db::HeldReadTransaction> held;
+    if (setup.mode == Mode::Held)
+        held = std::make_unique<db::HeldReadTransaction>(*table);
+    warmUp(*table, keys);
     size_t i = 0;
     for (auto _ : state) {
         if (!table->findKey(keys[i++ & (kKeyCount - 1)].table)) {
@@ -113,9 +152,12 @@ void tableFindKey(benchmark::State& state, int rows) {
     }
 }
 
-void rawFindKey(benchmark::State& state, int rows) {
-    const std::vector<Key> keys = randomKeys(benchFile(rows));
-    RawTable raw(benchFile(rows).filePath());
+void rawFindKey(benchmark::State& state, Setup setup) {
+    const std::vector<Key> keys = randomKeys(benchFile(setup));
+    RawTable raw(benchFile(setup).filePath());
+    if (setup.mode == Mode::Held)
+        raw.beginRead();
+    warmUp(raw, keys);
     size_t i = 0;
     for (auto _ : state) {
         const Key& key = keys[i++ & (kKeyCount - 1)];
@@ -124,6 +166,8 @@ void rawFindKey(benchmark::State& state, int rows) {
             break;
         }
     }
+    if (setup.mode == Mode::Held)
+        raw.endRead();
 }
 
 // Both walk forward from the first row and start again at the end.
@@ -132,8 +176,11 @@ void checkWraps(benchmark::State& state, int rows, int64_t wraps) {
         state.SkipWithError("next came to the end too early");
 }
 
-void tableNext(benchmark::State& state, int rows) {
-    auto table = openTable(benchFile(rows));
+void tableNext(benchmark::State& state, Setup setup) {
+    auto table = openTable(benchFile(setup));
+    std::unique_ptr<db::HeldReadTransaction> held;
+    if (setup.mode == Mode::Held)
+        held = std::make_unique<db::HeldReadTransaction>(*table);
     int64_t wraps = 0;
     for (auto _ : state) {
         table->next();
@@ -142,11 +189,13 @@ void tableNext(benchmark::State& state, int rows) {
             ++wraps;
         }
     }
-    checkWraps(state, rows, wraps);
+    checkWraps(state, setup.rows, wraps);
 }
 
-void rawNext(benchmark::State& state, int rows) {
-    RawTable raw(benchFile(rows).filePath());
+void rawNext(benchmark::State& state, Setup setup) {
+    RawTable raw(benchFile(setup).filePath());
+    if (setup.mode == Mode::Held)
+        raw.beginRead();
     raw.first();
     int64_t wraps = 0;
     for (auto _ : state) {
@@ -155,12 +204,14 @@ void rawNext(benchmark::State& state, int rows) {
             ++wraps;
         }
     }
-    checkWraps(state, rows, wraps);
+    if (setup.mode == Mode::Held)
+        raw.endRead();
+    checkWraps(state, setup.rows, wraps);
 }
 
-void tableRangeWalk(benchmark::State& state, int rows) {
-    const std::vector<Key> groups = randomGroups(benchFile(rows));
-    auto table = openTable(benchFile(rows));
+void tableRangeWalk(benchmark::State& state, Setup setup) {
+    const std::vector<Key> groups = randomGroups(benchFile(setup));
+    auto table = openTable(benchFile(setup));
     size_t i = 0;
     for (auto _ : state) {
         table->setRange(groups[i++ & (kKeyCount - 1)].table);
@@ -174,9 +225,9 @@ void tableRangeWalk(benchmark::State& state, int rows) {
     }
 }
 
-void rawRangeWalk(benchmark::State& state, int rows) {
-    const std::vector<Key> groups = randomGroups(benchFile(rows));
-    RawTable raw(benchFile(rows).filePath());
+void rawRangeWalk(benchmark::State& state, Setup setup) {
+    const std::vector<Key> groups = randomGroups(benchFile(setup));
+    RawTable raw(benchFile(setup).filePath());
     size_t i = 0;
     for (auto _ : state) {
         int seen = 0;
@@ -192,9 +243,9 @@ void rawRangeWalk(benchmark::State& state, int rows) {
 // Both edit the title of the same row, alternating between two texts so that every post changes it.
 const char* const kTitles[] = {"Edited title one", "Edited title two"};
 
-void tableEditPost(benchmark::State& state, int rows) {
-    auto table = openTable(benchFile(rows));
-    table->findKey({BenchFile::groupKey(benchFile(rows).groups() / 2), BenchFile::itemKey(5)});
+void tableEditPost(benchmark::State& state, Setup setup) {
+    auto table = openTable(benchFile(setup));
+    table->findKey({BenchFile::groupKey(benchFile(setup).groups() / 2), BenchFile::itemKey(5)});
     db::Field* title = table->fieldByName("Title");
     const QString titles[] = {kTitles[0], kTitles[1]};
     size_t i = 0;
@@ -205,25 +256,31 @@ void tableEditPost(benchmark::State& state, int rows) {
     }
 }
 
-void rawEditPost(benchmark::State& state, int rows) {
-    RawTable raw(benchFile(rows).filePath());
-    raw.findKey(BenchFile::groupKey(benchFile(rows).groups() / 2).toStdString(), BenchFile::itemKey(5).toStdString());
+void rawEditPost(benchmark::State& state, Setup setup) {
+    RawTable raw(benchFile(setup).filePath());
+    raw.findKey(BenchFile::groupKey(benchFile(setup).groups() / 2).toStdString(), BenchFile::itemKey(5).toStdString());
     const std::string titles[] = {kTitles[0], kTitles[1]};
     size_t i = 0;
     for (auto _ : state)
         raw.updateTitle(titles[i++ & 1]);
 }
 
-// New rows after all others: "T0000000", ... through Table, "R0000000", ... on raw SQLite.
-void tableAppendPost(benchmark::State& state, int rows) {
-    static std::map<int, int> appended;
-    auto table = openTable(benchFile(rows));
+// New rows after all others: "T0000000", ... through Table, "R0000000", ... on raw SQLite, counted
+// per file.
+int nextAppended(const BenchFile& file, char side) {
+    static std::map<std::pair<const BenchFile*, char>, int> appended;
+    return appended[{&file, side}]++;
+}
+
+void tableAppendPost(benchmark::State& state, Setup setup) {
+    const BenchFile& file = benchFile(setup);
+    auto table = openTable(file);
     db::Field* fields[] = {table->fieldByName("Grp"),   table->fieldByName("Item"), table->fieldByName("Title"),
                            table->fieldByName("Grade"), table->fieldByName("Pay"),  table->fieldByName("Notes")};
     const QString item = BenchFile::itemKey(0), title = BenchFile::titleOf(0, 0), notes = BenchFile::notesOf(0, 0);
     for (auto _ : state) {
         table->append();
-        fields[0]->setAsString(QStringLiteral("T%1").arg(appended[rows]++, 7, 10, QLatin1Char('0')));
+        fields[0]->setAsString(QStringLiteral("T%1").arg(nextAppended(file, 'T'), 7, 10, QLatin1Char('0')));
         fields[1]->setAsString(item);
         fields[2]->setAsString(title);
         fields[3]->setAsInteger(BenchFile::gradeOf(0, 0));
@@ -233,9 +290,9 @@ void tableAppendPost(benchmark::State& state, int rows) {
     }
 }
 
-void rawAppendPost(benchmark::State& state, int rows) {
-    static std::map<int, int> appended;
-    RawTable raw(benchFile(rows).filePath());
+void rawAppendPost(benchmark::State& state, Setup setup) {
+    const BenchFile& file = benchFile(setup);
+    RawTable raw(file.filePath());
     RawTable::Row row{{},
                       BenchFile::itemKey(0).toStdString(),
                       BenchFile::titleOf(0, 0).toStdString(),
@@ -244,17 +301,26 @@ void rawAppendPost(benchmark::State& state, int rows) {
                       BenchFile::payOf(0, 0)};
     char grp[16];
     for (auto _ : state) {
-        std::snprintf(grp, sizeof grp, "R%07d", appended[rows]++);
+        std::snprintf(grp, sizeof grp, "R%07d", nextAppended(file, 'R'));
         row.grp = grp;
         raw.insert(row);
     }
 }
 
 const Operation kOperations[] = {
-    {"findKey", 1.5, tableFindKey, rawFindKey, false},         {"next", 1.5, tableNext, rawNext, false},
-    {"rangeWalk", 1.5, tableRangeWalk, rawRangeWalk, false},   {"editPost", 1.1, tableEditPost, rawEditPost, true},
-    {"appendPost", 1.1, tableAppendPost, rawAppendPost, true},
+    {"findKey", Mode::Autocommit, 1.5, tableFindKey, rawFindKey, false},
+    {"next", Mode::Autocommit, 1.5, tableNext, rawNext, false},
+    {"rangeWalk", Mode::Autocommit, 1.5, tableRangeWalk, rawRangeWalk, false},
+    {"editPost", Mode::Autocommit, 1.1, tableEditPost, rawEditPost, true},
+    {"appendPost", Mode::Autocommit, 1.1, tableAppendPost, rawAppendPost, true},
+    {"heldFindKey", Mode::Held, 1.3, tableFindKey, rawFindKey, false},
+    {"heldNext", Mode::Held, 1.3, tableNext, rawNext, false},
+    {"shmEditPost", Mode::Shm, 1.1, tableEditPost, rawEditPost, true},
+    {"shmAppendPost", Mode::Shm, 1.1, tableAppendPost, rawAppendPost, true},
 };
+
+double minimum(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+double maximum(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
 
 std::string benchName(const Operation& op, int rows, const char* side) {
     return std::string(op.name) + "/" + std::to_string(rows) + "/" + side;
@@ -265,32 +331,53 @@ void registerAll() {
         for (const Operation& op : kOperations) {
             for (const char* side : {"Table", "raw"}) {
                 auto* function = std::string(side) == "Table" ? op.table : op.raw;
-                auto* b = benchmark::RegisterBenchmark(benchName(op, rows, side).c_str(), function, rows);
+                auto* b =
+                    benchmark::RegisterBenchmark(benchName(op, rows, side).c_str(), function, Setup{rows, op.mode});
                 b->Unit(benchmark::kNanosecond)->UseRealTime();
                 // Medians of repeated runs, to tame the noise of a shared machine; a post waits for the
                 // disk and varies most.
-                b->MinTime(0.2)->Repetitions(op.post ? 5 : 3)->ReportAggregatesOnly(true);
+                b->MinTime(0.2)->Repetitions(op.post ? 9 : 5)->ReportAggregatesOnly(true);
+                b->ComputeStatistics("min", minimum)->ComputeStatistics("max", maximum);
             }
         }
     }
 }
 
+std::string loadAverage() {
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return "unknown";
+    return file.readLine().split(' ').mid(0, 3).join(' ').toStdString();
+}
+
+// "median [min, max]" of a benchmark's repetitions, in ns per operation.
+std::string spread(const bench::SummaryReporter& reporter, const std::string& name) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.0f [%.0f, %.0f]", reporter.nsPerOperation(name),
+                  reporter.nsPerOperation(name, "min"), reporter.nsPerOperation(name, "max"));
+    return text;
+}
+
 void printSummary(const bench::SummaryReporter& reporter) {
-    std::printf("\n%-11s %9s %14s %14s %7s %7s %12s %12s\n", "operation", "rows", "Table ns/op", "raw ns/op", "ratio",
-                "target", "1M / 1k", "raw 1M / 1k");
+    std::printf("\nload average at the end: %s\n", loadAverage().c_str());
+    std::printf("ns per operation: median [min, max] of the repetitions; ratio of the medians\n");
+    std::printf("%-13s %9s %26s %26s %7s %7s %9s %11s\n", "operation", "rows", "Table", "raw", "ratio", "target",
+                "1M / 1k", "raw 1M / 1k");
     for (const Operation& op : kOperations) {
         for (int rows : kSizes) {
             const double table = reporter.nsPerOperation(benchName(op, rows, "Table"));
             const double raw = reporter.nsPerOperation(benchName(op, rows, "raw"));
             if (table < 0 || raw < 0)
                 continue;
-            std::printf("%-11s %9d %14.0f %14.0f %7.2f %7.2f", op.name, rows, table, raw, table / raw, op.target);
+            std::printf("%-13s %9d %26s %26s %7.2f %7.2f", op.name, rows,
+                        spread(reporter, benchName(op, rows, "Table")).c_str(),
+                        spread(reporter, benchName(op, rows, "raw")).c_str(), table / raw, op.target);
             // Per-operation cost at a million rows against a thousand (target at most 1.20), through
             // Table and, for comparison, on raw SQLite.
             const double small = reporter.nsPerOperation(benchName(op, kSizes[0], "Table"));
             const double rawSmall = reporter.nsPerOperation(benchName(op, kSizes[0], "raw"));
             if (rows != kSizes[0] && small > 0 && rawSmall > 0)
-                std::printf(" %12.2f %12.2f", table / small, raw / rawSmall);
+                std::printf(" %9.2f %11.2f", table / small, raw / rawSmall);
             std::printf("\n");
         }
     }
@@ -299,6 +386,13 @@ void printSummary(const bench::SummaryReporter& reporter) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Repetitions in random order unless the command line says otherwise (a later flag wins).
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int count = int(args.size());
+    args.push_back(nullptr);
     registerAll();
-    return bench::runBenchmarks(argc, argv, printSummary);
+    std::fprintf(stderr, "load average at the start: %s\n", loadAverage().c_str());
+    return bench::runBenchmarks(count, args.data(), printSummary);
 }

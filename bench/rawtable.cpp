@@ -1,5 +1,7 @@
 #include "rawtable.h"
 
+#include "platform/db/sqliteconnection.h"
+
 #include <sqlite3.h>
 
 #include <stdexcept>
@@ -28,6 +30,9 @@ RawTable::RawTable(const QString& path) {
     sqlite3_busy_timeout(m_db, 5000);
     if (sqlite3_exec(m_db, "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL", nullptr, nullptr, nullptr) !=
         SQLITE_OK)
+        fail();
+    const std::string cache = "PRAGMA cache_size = -" + std::to_string(db::SqliteConnection::kPageCacheKiB);
+    if (sqlite3_exec(m_db, cache.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
         fail();
     m_find = prepare("SELECT " COLUMNS R"( FROM "BENCH" WHERE "Grp" = ?1 AND "Item" = ?2)");
     m_first = prepare("SELECT " COLUMNS R"( FROM "BENCH")" KEY_ORDER);
@@ -71,6 +76,17 @@ bool RawTable::nextInRange() {
     bindText(m_rangeNext, 1, m_range);
     bindText(m_rangeNext, 2, m_row.item);
     return fetch(m_rangeNext);
+}
+
+void RawTable::beginRead() {
+    // BEGIN takes no lock; the first read of the schema takes the shared lock and keeps it.
+    if (sqlite3_exec(m_db, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail();
+}
+
+void RawTable::endRead() {
+    if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail();
 }
 
 void RawTable::updateTitle(const std::string& title) {

@@ -1,7 +1,8 @@
 #pragma once
 // The raw SQLite counterpart of db::Table for the benchmarks: the same file and the same keyset
 // queries as prepared statements, each reset as soon as its row is read; writes committed in their
-// own transaction with journal_mode DELETE and synchronous FULL.
+// own transaction with journal_mode DELETE and synchronous FULL; the page cache as large as the data
+// layer's.
 
 #include <QString>
 
@@ -33,6 +34,11 @@ public:
     // The first row of group grp; nextInRange the row after the current one within that group.
     bool setRange(const std::string& grp);
     bool nextInRange();
+
+    // A read transaction held from beginRead to endRead: the reads between take no file lock of
+    // their own (the benchmark's second baseline). No write may run while it is held.
+    void beginRead();
+    void endRead();
 
     // Sets the title of the current row, in a transaction of its own.
     void updateTitle(const std::string& title);

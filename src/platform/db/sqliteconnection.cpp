@@ -10,10 +10,10 @@
 #include <QFileInfo>
 #include <QtEndian>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <sqlite3.h>
 #include <unistd.h>
-
 
 namespace db {
 
@@ -37,7 +37,8 @@ QString columnText(sqlite3_stmt* statement, int index) {
 
 } // namespace
 
-SqliteConnection::SqliteConnection(const QString& path, bool readOnly) : m_path(path) {
+SqliteConnection::SqliteConnection(const QString& path, bool readOnly)
+    : m_path(path), m_folder(QFileInfo(path).absolutePath()), m_folderName(QFile::encodeName(m_folder)) {
     checkFile(readOnly);
     const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     sqlite3* db = nullptr;
@@ -54,6 +55,10 @@ SqliteConnection::SqliteConnection(const QString& path, bool readOnly) : m_path(
             fail(msg::Message::CannotOpen, sqlite3_extended_errcode(db));
     }
     readSchema();
+    // After the schema: the pragma reads it, and a damaged one is reported as readSchema reports it.
+    const QByteArray cacheSize = "PRAGMA cache_size=-" + QByteArray::number(kPageCacheKiB);
+    if (const int rc2 = exec(cacheSize.constData()); rc2 != SQLITE_OK)
+        fail(msg::Message::CannotOpen, rc2);
     if (!readOnly) {
         // Rollback journal, fully synced: safe on network folders and across a killed process.
         int rc2 = exec("PRAGMA journal_mode=DELETE");
@@ -217,30 +222,86 @@ void SqliteConnection::bind(sqlite3_stmt* statement, int index, const QVariant& 
 }
 
 QVariant SqliteConnection::column(sqlite3_stmt* statement, int index, FieldType type) {
-    if (sqlite3_column_type(statement, index) == SQLITE_NULL)
-        return {};
+    QVariant stored;
+    readColumn(statement, index, type, &stored);
+    return stored;
+}
+
+void SqliteConnection::readColumn(sqlite3_stmt* statement, int index, FieldType type, QVariant* stored) {
+    if (type == FieldType::Text || type == FieldType::Date) {
+        // No pointer for NULL; the empty text has one.
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+        if (!text) {
+            *stored = QVariant();
+            return;
+        }
+        const int size = sqlite3_column_bytes(statement, index);
+        if (stored->typeId() != QMetaType::QString)
+            *stored = QString();
+        bool exact = true;
+        textcodec::decode(text, size, static_cast<QString*>(stored->data()), &exact);
+        if (!exact)
+            *stored = QVariant::fromValue(storedvalue::TextBytes{QByteArray(text, size)});
+        return;
+    }
+    if (sqlite3_column_type(statement, index) == SQLITE_NULL) {
+        *stored = QVariant();
+        return;
+    }
     switch (type) {
     case FieldType::Text:
-    case FieldType::Date: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
-        const int size = sqlite3_column_bytes(statement, index);
-        bool exact = true;
-        QString decoded = textcodec::decode(text, size, &exact);
-        if (!exact)
-            return QVariant::fromValue(storedvalue::TextBytes{QByteArray(text, size)});
-        return decoded;
-    }
+    case FieldType::Date:
+        break; // read above
     case FieldType::Memo: {
         const auto* data = static_cast<const char*>(sqlite3_column_blob(statement, index));
-        return QByteArray(data ? data : "", sqlite3_column_bytes(statement, index));
+        *stored = QByteArray(data ? data : "", sqlite3_column_bytes(statement, index));
+        return;
     }
     case FieldType::SmallInt:
-        return qint64(sqlite3_column_int64(statement, index));
+        *stored = qint64(sqlite3_column_int64(statement, index));
+        return;
     case FieldType::Float:
     case FieldType::Currency:
-        return sqlite3_column_double(statement, index);
+        *stored = sqlite3_column_double(statement, index);
+        return;
     }
-    return {};
+    *stored = QVariant();
+}
+
+void SqliteConnection::readValue(sqlite3_stmt* statement, int index, FieldType type, QVariant* value) {
+    const char* data = nullptr;
+    switch (type) {
+    case FieldType::Text: // no pointer for NULL
+        data = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+        break;
+    case FieldType::Memo: // no pointer for NULL or an empty blob
+        data = static_cast<const char*>(sqlite3_column_blob(statement, index));
+        break;
+    case FieldType::SmallInt:
+    case FieldType::Float:
+    case FieldType::Currency:
+        if (sqlite3_column_type(statement, index) == SQLITE_NULL) {
+            *value = QVariant();
+        } else if (type == FieldType::SmallInt) {
+            const qint64 v = sqlite3_column_int64(statement, index);
+            *value = v == storedvalue::kBlankSmallIntKey ? QVariant() : QVariant(int(v));
+        } else {
+            const double v = sqlite3_column_double(statement, index);
+            *value = std::isinf(v) && v < 0 ? QVariant() : QVariant(v);
+        }
+        return;
+    case FieldType::Date:
+        *value = storedvalue::fromStored(type, column(statement, index, type));
+        return;
+    }
+    const int size = data ? sqlite3_column_bytes(statement, index) : 0;
+    if (size == 0) {
+        *value = QVariant(); // NULL or the empty text: an empty field
+        return;
+    }
+    if (value->typeId() != QMetaType::QString)
+        *value = QString();
+    textcodec::decode(data, size, static_cast<QString*>(value->data()));
 }
 
 void SqliteConnection::checkWritable() const {
@@ -254,10 +315,10 @@ void SqliteConnection::checkWritable() const {
         const QString why = reason(m_path, W_OK);
         msg::raise(msg::Message::CannotWrite, {m_path, why.isEmpty() ? QStringLiteral("the file is read-only") : why});
     }
-    const QString folder = QFileInfo(m_path).absolutePath();
-    const QString why = reason(folder, W_OK | X_OK);
-    if (!why.isEmpty())
-        msg::raise(msg::Message::CannotWriteFolder, {m_path, folder, why});
+    if (::access(m_folderName.constData(), W_OK | X_OK) != 0) {
+        const QString why = QString::fromLocal8Bit(std::strerror(errno));
+        msg::raise(msg::Message::CannotWriteFolder, {m_path, m_folder, why});
+    }
 }
 
 void SqliteConnection::fail(msg::Message message, int rc) const {

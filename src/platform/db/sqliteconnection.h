@@ -28,6 +28,9 @@ public:
     // file when it is unreadable, not a table file, or its table has no key; a failed open keeps no
     // statement, connection or file descriptor.
     SqliteConnection(const QString& path, bool readOnly);
+    // Each connection's page cache, in KiB: the same for every file, so that memory does not grow
+    // with the table. SQLite takes the pages as they are read, so a small file uses less.
+    static constexpr int kPageCacheKiB = 32 * 1024;
     ~SqliteConnection(); // finalizes the statements, then closes the connection
     SqliteConnection(const SqliteConnection&) = delete;
     SqliteConnection& operator=(const SqliteConnection&) = delete;
@@ -52,6 +55,12 @@ public:
     static void bind(sqlite3_stmt* statement, int index, const QVariant& stored);
     // The stored form (see storedvalue.h) of a result column read as a column of type.
     static QVariant column(sqlite3_stmt* statement, int index, FieldType type);
+    // As column, into *stored, decoding text into the text that *stored holds when it holds one.
+    static void readColumn(sqlite3_stmt* statement, int index, FieldType type, QVariant* stored);
+    // The buffer form (storedvalue.h) of the same column into *value, as storedvalue::fromStored of
+    // column gives it, with text and memos decoded straight from the engine's bytes, into the text
+    // that *value holds when it holds one.
+    static void readValue(sqlite3_stmt* statement, int index, FieldType type, QVariant* value);
 
     // Refuses a write that could not succeed, naming the file when it cannot be written and the
     // folder when the rollback journal cannot be created in it: EDBEngineError
@@ -75,6 +84,8 @@ private:
     void readSchema();
 
     QString m_path;
+    QString m_folder;        // the file's folder, for checkWritable
+    QByteArray m_folderName; // the same, as the system names it
     QString m_tableName;
     QList<Column> m_columns;
     QList<int> m_keyColumns;

@@ -4,6 +4,7 @@
 #include "platform/db/textcodec.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -180,6 +181,30 @@ QByteArray textBytes(const QVariant& v) {
 
 template <class T> int order(const T& a, const T& b) { return a < b ? -1 : (b < a ? 1 : 0); }
 
+// The character at i of s as encode writes it: a surrogate pair as its code point, a lone
+// surrogate as itself.
+char32_t codePointAt(const QString& s, qsizetype i) {
+    const char16_t c = s[i].unicode();
+    if (QChar::isHighSurrogate(c) && i + 1 < s.size() && s[i + 1].isLowSurrogate())
+        return QChar::surrogateToUcs4(c, s[i + 1].unicode());
+    return c;
+}
+
+// Two texts in the order of their UTF-8 bytes (encode's), without encoding them: UTF-8 orders as
+// the code points do, and the first differing UTF-16 unit decides except where a surrogate pair
+// begins one unit earlier.
+int compareText(const QString& a, const QString& b) {
+    const qsizetype n = std::min(a.size(), b.size());
+    qsizetype i = 0;
+    while (i < n && a[i] == b[i])
+        ++i;
+    if (i == n)
+        return order(a.size(), b.size());
+    if (i > 0 && a[i - 1].isHighSurrogate() && (a[i].isLowSurrogate() || b[i].isLowSurrogate()))
+        --i;
+    return order(codePointAt(a, i), codePointAt(b, i));
+}
+
 } // namespace
 
 int compare(const QVariant& a, const QVariant& b) {
@@ -195,6 +220,9 @@ int compare(const QVariant& a, const QVariant& b) {
             return order(a.toLongLong(), b.toLongLong());
         return order(a.toDouble(), b.toDouble());
     case Text:
+        if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString)
+            return compareText(*static_cast<const QString*>(a.constData()),
+                               *static_cast<const QString*>(b.constData()));
         return order(textBytes(a), textBytes(b));
     case Blob:
         return order(a.toByteArray(), b.toByteArray());

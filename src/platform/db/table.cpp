@@ -184,6 +184,12 @@ void Table::setValue(Field& field, QVariant value) {
 
 void Table::clearRow() { m_record.fill(QVariant(), qsizetype(m_fields.size())); }
 
+bool Table::foundRow(bool found) {
+    if (found)
+        m_hasRow = true;
+    return found;
+}
+
 void Table::loadRow(const QVariantList& storedRow) {
     Q_ASSERT(storedRow.size() == qsizetype(m_fields.size()));
     m_record.resize(storedRow.size());
@@ -208,6 +214,7 @@ QVariantList Table::storedKeyValues(const QStringList& values) const {
     if (values.size() > qsizetype(m_keyFields.size()))
         msg::raise(msg::Message::TooManyKeyValues, {fileName()});
     QVariantList stored;
+    stored.reserve(values.size());
     for (qsizetype i = 0; i < values.size(); ++i) {
         const Field& f = *m_keyFields[i];
         stored.append(storedvalue::keyFromText(f.def(), f.minValue(), f.maxValue(), values[i]));
@@ -218,13 +225,10 @@ QVariantList Table::storedKeyValues(const QStringList& values) const {
 void Table::moveFirst() { moveToEnd(true); }
 
 void Table::moveToEnd(bool first) {
-    const auto rows = first ? m_storage->first(m_range, 1) : m_storage->last(m_range, 1);
-    if (rows.isEmpty()) {
+    if (!foundRow(first ? m_storage->first(m_range, &m_record, &m_key) : m_storage->last(m_range, &m_record, &m_key))) {
         m_hasRow = false;
         m_key.clear();
         clearRow();
-    } else {
-        loadRow(rows.front());
     }
     (first ? m_bof : m_eof) = true;
     (first ? m_eof : m_bof) = !m_hasRow;
@@ -256,12 +260,11 @@ void Table::step(bool forward) {
         atEnd = true;
         return;
     }
-    const auto rows = forward ? m_storage->after(m_range, m_key, 1) : m_storage->before(m_range, m_key, 1);
-    if (rows.isEmpty()) {
+    if (!foundRow(forward ? m_storage->after(m_range, m_key, &m_record, &m_key)
+                          : m_storage->before(m_range, m_key, &m_record, &m_key))) {
         atEnd = true;
         return;
     }
-    loadRow(rows.front());
     m_bof = m_eof = false;
     notifyDataChanged(nullptr);
 }
@@ -272,10 +275,8 @@ bool Table::findKey(const QStringList& values) {
     checkActive();
     checkBrowseMode();
     const QVariantList prefix = storedKeyValues(values);
-    QVariantList row;
-    if (!m_storage->find(m_range, prefix, &row))
+    if (!foundRow(m_storage->find(m_range, prefix, &m_record, &m_key)))
         return false;
-    loadRow(row);
     m_bof = m_eof = false;
     notifyDataChanged(nullptr);
     return true;
@@ -298,9 +299,7 @@ void Table::cancelRange() {
     checkBrowseMode();
     m_hasRange = false;
     m_range.clear();
-    QVariantList row;
-    if (m_hasRow && m_storage->seek({}, m_key, &row)) {
-        loadRow(row);
+    if (m_hasRow && foundRow(m_storage->seek({}, m_key, &m_record, &m_key))) {
         m_bof = m_eof = false;
     } else {
         moveFirst();
@@ -447,14 +446,10 @@ void Table::deleteRecord() {
     m_storage->checkWritable();
     m_storage->remove(m_key);
     const Bookmark gone = m_key;
-    auto rows = m_storage->after(m_range, gone, 1);
-    if (!rows.isEmpty()) {
-        loadRow(rows.front());
+    if (foundRow(m_storage->after(m_range, gone, &m_record, &m_key))) {
         m_bof = m_eof = false;
     } else {
-        rows = m_storage->before(m_range, gone, 1);
-        if (!rows.isEmpty()) {
-            loadRow(rows.front());
+        if (foundRow(m_storage->before(m_range, gone, &m_record, &m_key))) {
             m_bof = false;
             m_eof = true;
         } else {
@@ -477,10 +472,9 @@ Bookmark Table::bookmark() const {
 void Table::gotoBookmark(const Bookmark& bookmark) {
     checkActive();
     checkBrowseMode();
-    QVariantList row;
-    if (bookmark.size() != qsizetype(m_keyFields.size()) || !m_storage->seek(m_range, bookmark, &row))
+    if (bookmark.size() != qsizetype(m_keyFields.size()) ||
+        !foundRow(m_storage->seek(m_range, bookmark, &m_record, &m_key)))
         msg::raise(msg::Message::RecordNotFound, {fileName()});
-    loadRow(row);
     m_bof = m_eof = false;
     notifyDataChanged(nullptr);
 }

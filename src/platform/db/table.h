@@ -124,6 +124,7 @@ public:
 private:
     friend class Field;
     friend class DataSource;
+    friend class HeldReadTransaction; // benchmarks only
     friend class LookupCursor;
 
     // Implementation hooks (defined in table.cpp).
@@ -136,7 +137,11 @@ private:
     // The key values of a search or range in their stored form, converted by the key fields.
     QVariantList storedKeyValues(const QStringList& values) const;
     QVariantList storedRecord() const;
+    // The buffer and key from a stored row (a row just posted).
     void loadRow(const QVariantList& storedRow);
+    // Notes a row read straight into the buffer and key (TableStorage's single-row reads); found
+    // is the read's result, handed back.
+    bool foundRow(bool found);
     void clearRow();
     // One row forward (next) or back (prior); at the end of the rows only the end flag is set.
     void step(bool forward);

@@ -2,6 +2,7 @@
 
 #include "platform/db/messages.h"
 #include "platform/db/storedvalue.h"
+#include "platform/db/textcodec.h"
 
 #include <QFileInfo>
 #include <sqlite3.h>
@@ -19,22 +20,16 @@ struct ResetOnExit {
 
 } // namespace
 
-namespace {
-int bindAll(sqlite3_stmt* s, int from, const QVariantList& values) {
-    for (const QVariant& v : values)
-        SqliteConnection::bind(s, ++from, v);
-    return from;
-}
-} // namespace
-
 TableStorage::TableStorage(const QString& path, bool readOnly) : m_connection(path, readOnly) {}
 
 void TableStorage::setSelect(const QList<int>& columns) {
     m_select = columns;
     m_keyInSelect.clear();
+    m_keyPositionOf.fill(-1, columns.size());
     for (int key : m_connection.keyColumns()) {
         const qsizetype at = columns.indexOf(key);
         Q_ASSERT(at >= 0);
+        m_keyPositionOf[at] = int(m_keyInSelect.size());
         m_keyInSelect.append(int(at));
     }
     QStringList names;
@@ -165,6 +160,28 @@ sqlite3_stmt* TableStorage::statement(Op op, int rangeCount, int prefixCount) {
     return s;
 }
 
+int TableStorage::bind(sqlite3_stmt* s, int from, const QVariantList& values) {
+    for (const QVariant& v : values)
+        bind(s, ++from, v);
+    return from;
+}
+
+// Text goes to the engine as UTF-8 from a buffer that is reused for its parameter, so that neither
+// the encoding nor SQLite copies or allocates once the buffer is large enough.
+void TableStorage::bind(sqlite3_stmt* s, int index, const QVariant& value) {
+    if (value.typeId() != QMetaType::QString) {
+        SqliteConnection::bind(s, index, value);
+        return;
+    }
+    if (m_textParameters.size() < size_t(index))
+        m_textParameters.resize(size_t(index));
+    QByteArray& utf8 = m_textParameters[size_t(index) - 1];
+    textcodec::encode(value.toString(), &utf8);
+    // A non-null pointer: the empty text, not NULL.
+    sqlite3_bind_text64(s, index, utf8.isEmpty() ? "" : utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_STATIC,
+                        SQLITE_UTF8);
+}
+
 QList<TableStorage::Row> TableStorage::read(sqlite3_stmt* s, int limit, bool reverse, const QVariantList* from) {
     QList<Row> rows;
     {
@@ -192,6 +209,40 @@ QList<TableStorage::Row> TableStorage::read(sqlite3_stmt* s, int limit, bool rev
     return rows;
 }
 
+bool TableStorage::readRow(sqlite3_stmt* s, bool forward, const QVariantList* from, QVariantList* values,
+                           QVariantList* key) {
+    if (!s)
+        return false;
+    ResetOnExit reset{s};
+    sqlite3_bind_int(s, sqlite3_bind_parameter_count(s), 1);
+    const int rc = SqliteConnection::step(s);
+    if (rc == SQLITE_DONE)
+        return false;
+    if (rc != SQLITE_ROW)
+        m_connection.fail(msg::Message::CannotRead, rc);
+    const auto& cols = m_connection.columns();
+    m_rowKey.resize(m_keyInSelect.size());
+    for (qsizetype k = 0; k < m_keyInSelect.size(); ++k) {
+        const int at = m_keyInSelect[k];
+        SqliteConnection::readColumn(s, at, cols[m_select[at]].def.type, &m_rowKey[k]);
+    }
+    if (from &&
+        !(forward ? storedvalue::compareKeys(*from, m_rowKey) < 0 : storedvalue::compareKeys(m_rowKey, *from) < 0))
+        msg::raise(msg::Message::Damaged, {m_connection.path()});
+    // Key columns take their value from the stored key just read; the others straight from the row.
+    values->resize(m_select.size());
+    for (qsizetype i = 0; i < m_select.size(); ++i) {
+        const FieldType type = cols[m_select[i]].def.type;
+        const int k = m_keyPositionOf[i];
+        if (k >= 0)
+            (*values)[i] = storedvalue::fromStored(type, m_rowKey[k]);
+        else
+            SqliteConnection::readValue(s, int(i), type, &(*values)[i]);
+    }
+    key->swap(m_rowKey);
+    return true;
+}
+
 // A damaged index can hand back a row at or behind the one a step started from (a walk would then
 // never end) or rows out of order; the file is reported as damaged instead.
 void TableStorage::checkOrder(const QList<Row>& rows, const QVariantList* from, bool forward) const {
@@ -214,76 +265,91 @@ void TableStorage::checkOrder(const QList<Row>& rows, const QVariantList* from, 
 
 QList<TableStorage::Row> TableStorage::first(const QVariantList& range, int limit) {
     sqlite3_stmt* s = statement(First, int(range.size()), 0);
-    bindAll(s, 0, range);
+    bind(s, 0, range);
     return read(s, limit, false);
 }
 
 QList<TableStorage::Row> TableStorage::last(const QVariantList& range, int limit) {
     sqlite3_stmt* s = statement(Last, int(range.size()), 0);
-    bindAll(s, 0, range);
+    bind(s, 0, range);
     return read(s, limit, true);
 }
 
 QList<TableStorage::Row> TableStorage::after(const QVariantList& range, const QVariantList& key, int limit) {
-    return neighbour(true, range, key, limit);
+    sqlite3_stmt* s = neighbour(true, range, key);
+    return s ? read(s, limit, false, &key) : QList<Row>();
 }
 
 QList<TableStorage::Row> TableStorage::before(const QVariantList& range, const QVariantList& key, int limit) {
-    return neighbour(false, range, key, limit);
+    sqlite3_stmt* s = neighbour(false, range, key);
+    return s ? read(s, limit, true, &key) : QList<Row>();
 }
 
-QList<TableStorage::Row> TableStorage::neighbour(bool forward, const QVariantList& range, const QVariantList& key,
-                                                 int limit) {
+sqlite3_stmt* TableStorage::neighbour(bool forward, const QVariantList& range, const QVariantList& key) {
     const int r = int(range.size());
     Q_ASSERT(key.size() == m_keyInSelect.size());
-    if (r > 0 && key.mid(0, r) == range) {
+    if (r > 0 && std::equal(range.begin(), range.end(), key.begin())) {
         // The usual case: the row lies within the range, so only the rest of its key decides.
         if (r == key.size())
-            return {};
+            return nullptr;
         sqlite3_stmt* s = statement(forward ? AfterInRange : BeforeInRange, r, 0);
-        int at = bindAll(s, 0, range);
+        int at = bind(s, 0, range);
         for (qsizetype i = r; i < key.size(); ++i)
-            SqliteConnection::bind(s, ++at, key[i]);
-        return read(s, limit, !forward, &key);
+            bind(s, ++at, key[i]);
+        return s;
     }
     // No range, or a row outside it (a row just posted with another key): compare the whole key.
     sqlite3_stmt* s = statement(forward ? After : Before, r, 0);
-    bindAll(s, bindAll(s, 0, range), key);
-    return read(s, limit, !forward, &key);
+    bind(s, bind(s, 0, range), key);
+    return s;
 }
 
 QList<TableStorage::Row> TableStorage::from(const QVariantList& prefix, int limit) {
     if (prefix.isEmpty())
         return first({}, limit);
     sqlite3_stmt* s = statement(From, 0, int(prefix.size()));
-    bindAll(s, 0, prefix);
+    bind(s, 0, prefix);
     return read(s, limit, false);
 }
 
-bool TableStorage::find(const QVariantList& range, const QVariantList& prefix, Row* row) {
-    sqlite3_stmt* s = statement(Find, int(range.size()), int(prefix.size()));
-    bindAll(s, bindAll(s, 0, range), prefix);
-    QList<Row> rows = read(s, 1, false);
-    if (rows.isEmpty())
-        return false;
-    *row = std::move(rows.front());
-    return true;
+bool TableStorage::first(const QVariantList& range, QVariantList* values, QVariantList* key) {
+    sqlite3_stmt* s = statement(First, int(range.size()), 0);
+    bind(s, 0, range);
+    return readRow(s, true, nullptr, values, key);
 }
 
-bool TableStorage::seek(const QVariantList& range, const QVariantList& key, Row* row) {
+bool TableStorage::last(const QVariantList& range, QVariantList* values, QVariantList* key) {
+    sqlite3_stmt* s = statement(Last, int(range.size()), 0);
+    bind(s, 0, range);
+    return readRow(s, false, nullptr, values, key);
+}
+
+bool TableStorage::after(const QVariantList& range, const QVariantList& from, QVariantList* values, QVariantList* key) {
+    return readRow(neighbour(true, range, from), true, &from, values, key);
+}
+
+bool TableStorage::before(const QVariantList& range, const QVariantList& from, QVariantList* values,
+                          QVariantList* key) {
+    return readRow(neighbour(false, range, from), false, &from, values, key);
+}
+
+bool TableStorage::find(const QVariantList& range, const QVariantList& prefix, QVariantList* values,
+                        QVariantList* key) {
+    sqlite3_stmt* s = statement(Find, int(range.size()), int(prefix.size()));
+    bind(s, bind(s, 0, range), prefix);
+    return readRow(s, true, nullptr, values, key);
+}
+
+bool TableStorage::seek(const QVariantList& range, const QVariantList& exact, QVariantList* values, QVariantList* key) {
     sqlite3_stmt* s = statement(Seek, int(range.size()), 0);
-    bindAll(s, bindAll(s, 0, range), key);
-    QList<Row> rows = read(s, 1, false);
-    if (rows.isEmpty())
-        return false;
-    *row = std::move(rows.front());
-    return true;
+    bind(s, bind(s, 0, range), exact);
+    return readRow(s, true, nullptr, values, key);
 }
 
 void TableStorage::insert(const Row& row) {
     Q_ASSERT(row.size() == m_select.size());
     sqlite3_stmt* s = statement(Insert, 0, 0);
-    bindAll(s, 0, row);
+    bind(s, 0, row);
     transaction(s, false, keyOf(row));
 }
 
@@ -291,13 +357,13 @@ void TableStorage::update(const QVariantList& key, const Row& row) {
     Q_ASSERT(row.size() == m_select.size());
     const bool sameKey = keyOf(row) == key && m_select.size() > m_keyInSelect.size();
     sqlite3_stmt* s = statement(sameKey ? UpdateValues : Update, 0, 0);
-    bindAll(s, bindAll(s, 0, row), key);
+    bind(s, bind(s, 0, row), key);
     transaction(s, true, keyOf(row));
 }
 
 void TableStorage::remove(const QVariantList& key) {
     sqlite3_stmt* s = statement(Delete, 0, 0);
-    bindAll(s, 0, key);
+    bind(s, 0, key);
     transaction(s, true, key);
 }
 
@@ -325,19 +391,19 @@ void TableStorage::transaction(sqlite3_stmt* s, bool mustChange, const QVariantL
     ResetOnExit reset{s};
     sqlite3* db = m_connection.handle();
     if (!sqlite3_get_autocommit(db))
-        m_connection.exec("ROLLBACK"); // a transaction left over by a failed rollback
-    int rc = m_connection.exec("BEGIN IMMEDIATE");
+        control(Rollback); // a transaction left over by a failed rollback
+    int rc = control(Begin);
     if (rc != SQLITE_OK)
         writeFailed(rc, key);
     rc = SqliteConnection::step(s);
     if (rc == SQLITE_DONE && mustChange && sqlite3_changes(db) == 0) {
         sqlite3_reset(s);
-        m_connection.exec("ROLLBACK");
+        control(Rollback);
         msg::raise(msg::Message::RecordNotFound, {QFileInfo(m_connection.path()).fileName()});
     }
     if (rc == SQLITE_DONE) {
         sqlite3_reset(s);
-        rc = m_connection.exec("COMMIT");
+        rc = control(Commit);
         if (rc == SQLITE_OK)
             return;
     } else {
@@ -345,8 +411,20 @@ void TableStorage::transaction(sqlite3_stmt* s, bool mustChange, const QVariantL
         sqlite3_reset(s);
     }
     if (!sqlite3_get_autocommit(db))
-        m_connection.exec("ROLLBACK");
+        control(Rollback);
     writeFailed(rc, key);
+}
+
+int TableStorage::control(Control c) {
+    static const char* const kSql[] = {"BEGIN IMMEDIATE", "COMMIT", "ROLLBACK"};
+    sqlite3_stmt*& s = m_control[c];
+    if (!s)
+        s = m_connection.prepare(kSql[c]);
+    if (!s)
+        return m_connection.exec(kSql[c]); // reports the engine's reason
+    const int rc = SqliteConnection::step(s);
+    sqlite3_reset(s);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
 } // namespace db

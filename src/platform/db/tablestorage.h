@@ -18,6 +18,7 @@
 #include <QHash>
 #include <QList>
 #include <QVariantList>
+#include <vector>
 
 namespace db {
 
@@ -38,16 +39,26 @@ public:
     // The key of a row read with the current select list.
     QVariantList keyOf(const Row& row) const;
 
+    // Pages of rows in stored form.
     QList<Row> first(const QVariantList& range, int limit);
     QList<Row> last(const QVariantList& range, int limit); // in key order
     QList<Row> after(const QVariantList& range, const QVariantList& key, int limit);
     QList<Row> before(const QVariantList& range, const QVariantList& key, int limit); // in key order
     // Rows whose leading key columns are at or after prefix.
     QList<Row> from(const QVariantList& prefix, int limit);
+
+    // Single rows for a cursor: the row's values as the record buffer holds them (storedvalue.h),
+    // each read once from the engine, into *values, and its stored key into *key; both keep their
+    // storage from one read to the next. False, and both untouched, when there is no such row.
+    // The key given may be *key itself.
+    bool first(const QVariantList& range, QVariantList* values, QVariantList* key);
+    bool last(const QVariantList& range, QVariantList* values, QVariantList* key);
+    bool after(const QVariantList& range, const QVariantList& from, QVariantList* values, QVariantList* key);
+    bool before(const QVariantList& range, const QVariantList& from, QVariantList* values, QVariantList* key);
     // The first row whose leading key columns equal prefix.
-    bool find(const QVariantList& range, const QVariantList& prefix, Row* row);
+    bool find(const QVariantList& range, const QVariantList& prefix, QVariantList* values, QVariantList* key);
     // The row with exactly this key.
-    bool seek(const QVariantList& range, const QVariantList& key, Row* row);
+    bool seek(const QVariantList& range, const QVariantList& exact, QVariantList* values, QVariantList* key);
 
     // Each in one transaction; on failure nothing is written and an exception is thrown:
     // EDBEngineError "Key violation: <file> already holds <key values>" when another row has the
@@ -72,22 +83,38 @@ private:
         UpdateValues,
         Delete
     };
-    QList<Row> neighbour(bool forward, const QVariantList& range, const QVariantList& key, int limit);
+    enum Control { Begin, Commit, Rollback };
+    // The statement of a step from key, its parameters bound; nullptr when no row can follow (the
+    // range covers the whole key).
+    sqlite3_stmt* neighbour(bool forward, const QVariantList& range, const QVariantList& key);
     sqlite3_stmt* statement(Op op, int rangeCount, int prefixCount);
     QByteArray sql(Op op, int rangeCount, int prefixCount) const;
+    // Binds values to the parameters from + 1 on; returns the last parameter bound. Text is bound
+    // from buffers of the storage's own, kept until the parameter is bound again; the values must
+    // stay unchanged until the statement has been reset.
+    int bind(sqlite3_stmt* s, int from, const QVariantList& values);
+    void bind(sqlite3_stmt* s, int index, const QVariant& value);
     // The rows of s in key order; from: the key a step starts from, which every row must lie beyond
     // (after it, or before it when reverse). EDBEngineError "Table file is damaged" otherwise.
     QList<Row> read(sqlite3_stmt* s, int limit, bool reverse, const QVariantList* from = nullptr);
+    // The one row of s, checked against from as read checks it, into *values and *key.
+    bool readRow(sqlite3_stmt* s, bool forward, const QVariantList* from, QVariantList* values, QVariantList* key);
     void checkOrder(const QList<Row>& rows, const QVariantList* from, bool forward) const;
     // key: the row's key, for the message of a key violation.
     void transaction(sqlite3_stmt* s, bool mustChange, const QVariantList& key);
+    // Runs BEGIN IMMEDIATE, COMMIT or ROLLBACK, each prepared once; the engine's result code.
+    int control(Control c);
     [[noreturn]] void writeFailed(int rc, const QVariantList& key);
 
     SqliteConnection m_connection;
     QList<int> m_select;
-    QList<int> m_keyInSelect; // positions of the key columns in a row, in key order
+    QList<int> m_keyInSelect;   // positions of the key columns in a row, in key order
+    QList<int> m_keyPositionOf; // for each position of a row, its place in the key, or -1
     QString m_columnList;
     QHash<int, sqlite3_stmt*> m_statements;
+    sqlite3_stmt* m_control[3] = {};
+    std::vector<QByteArray> m_textParameters; // UTF-8 of the text bound to parameter i + 1
+    QVariantList m_rowKey;                    // the key of the row being read
 };
 
 } // namespace db

@@ -6,8 +6,15 @@ namespace db::textcodec {
 // truncate it: no per-character append. A UTF-16 unit takes at most 3 bytes; a byte gives at most
 // one UTF-16 unit (a 4-byte form gives two).
 QByteArray encode(const QString& text) {
+    QByteArray out;
+    encode(text, &out);
+    return out;
+}
+
+void encode(const QString& text, QByteArray* buffer) {
     const qsizetype n = text.size();
-    QByteArray out(n * 3, Qt::Uninitialized);
+    QByteArray& out = *buffer;
+    out.resize(n * 3);
     char* d = out.data();
     const auto* s = reinterpret_cast<const char16_t*>(text.constData());
     for (qsizetype i = 0; i < n; ++i) {
@@ -35,15 +42,40 @@ QByteArray encode(const QString& text) {
         }
     }
     out.truncate(d - out.constData());
+}
+
+namespace {
+
+bool isAscii(const char* data, qsizetype size) {
+    unsigned char any = 0;
+    for (qsizetype i = 0; i < size; ++i)
+        any |= static_cast<unsigned char>(data[i]);
+    return any < 0x80;
+}
+
+} // namespace
+
+QString decode(const char* data, qsizetype size, bool* exact) {
+    QString out;
+    decode(data, size, &out, exact);
     return out;
 }
 
-QString decode(const char* data, qsizetype size, bool* exact) {
-    QString out(size, Qt::Uninitialized);
-    char16_t* const begin = reinterpret_cast<char16_t*>(out.data());
-    char16_t* d = begin;
+void decode(const char* data, qsizetype size, QString* text, bool* exact) {
     if (exact)
         *exact = true;
+    // ASCII, the usual case, is Latin-1 as well, which Qt widens in bulk.
+    if (isAscii(data, size)) {
+        *text = QLatin1StringView(data, size);
+        return;
+    }
+    QString& out = *text;
+    if (out.isDetached())
+        out.resize(size);
+    else
+        out = QString(size, Qt::Uninitialized);
+    char16_t* const begin = reinterpret_cast<char16_t*>(out.data());
+    char16_t* d = begin;
     const auto* p = reinterpret_cast<const unsigned char*>(data);
     qsizetype i = 0;
     auto continuation = [&](qsizetype at) { return at < size && (p[at] & 0xC0) == 0x80; };
@@ -91,7 +123,6 @@ QString decode(const char* data, qsizetype size, bool* exact) {
         i += len;
     }
     out.truncate(d - begin);
-    return out;
 }
 
 QString cut(const QString& text, int maxChars) {

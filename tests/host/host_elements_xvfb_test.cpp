@@ -39,34 +39,74 @@ std::string sqlite(const QString& file, const QString& query) {
     return p.readAllStandardOutput().trimmed().toStdString();
 }
 
-TEST(DemoHostElements, CategoryDialogInsertNewElementAndOk) {
-    for (const char* tool : {"Xvfb", "xdotool", "sqlite3"})
-        if (QStandardPaths::findExecutable(tool).isEmpty())
-            GTEST_SKIP() << tool << " is not installed (scripts/install-deps.sh installs it)";
-    testsupport::TempDir dir;
-    const QString data = dir.file("data");
-    ASSERT_NO_FATAL_FAILURE(hosttest::createSampleTables(data));
-    testsupport::Xvfb x;
-    ASSERT_FALSE(x.display().isEmpty()) << "Xvfb did not start";
-    const auto xdo = [&](const QStringList& args) { return testsupport::xdotool(x.display(), args); };
+// The demo host on the sample tables under an X server of its own, the editor found and focused.
+class DemoHostElements : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* tool : {"Xvfb", "xdotool", "sqlite3"})
+            if (QStandardPaths::findExecutable(tool).isEmpty())
+                GTEST_SKIP() << tool << " is not installed (scripts/install-deps.sh installs it)";
+        m_data = m_dir.file("data");
+        ASSERT_NO_FATAL_FAILURE(hosttest::createSampleTables(m_data));
+        ASSERT_FALSE(m_x.display().isEmpty()) << "Xvfb did not start";
+        QProcessEnvironment env = m_x.clientEnvironment();
+        env.remove("QT_QPA_PLATFORM");
+        m_host.setProcessEnvironment(env);
+        m_host.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_host.start(hosttest::binDir() + "/mirvan-host",
+                     {"--demo", m_dir.path(), "Payroll Clerk", "Accounts", "Head Office"});
+        ASSERT_TRUE(m_host.waitForStarted(5000));
+        m_editor = window("Job Description/Person Specification");
+        ASSERT_FALSE(m_editor.isEmpty()) << "the editor window did not appear";
+        xdo({"windowfocus", "--sync", m_editor});
+    }
+    void TearDown() override {
+        if (m_host.state() != QProcess::NotRunning) {
+            m_host.kill();
+            m_host.waitForFinished(3000);
+        }
+    }
 
-    QProcess host;
-    QProcessEnvironment env = x.clientEnvironment();
-    env.remove("QT_QPA_PLATFORM");
-    host.setProcessEnvironment(env);
-    host.setProcessChannelMode(QProcess::ForwardedChannels);
-    host.start(hosttest::binDir() + "/mirvan-host", {"--demo", dir.path(), "Payroll Clerk", "Accounts", "Head Office"});
-    ASSERT_TRUE(host.waitForStarted(5000));
-    const QString editor = findWindow(x.display(), "Job Description/Person Specification");
-    ASSERT_FALSE(editor.isEmpty()) << "the editor window did not appear";
-    xdo({"windowfocus", "--sync", editor});
+    QString xdo(const QStringList& args) const { return testsupport::xdotool(m_x.display(), args); }
+    QString window(const QString& title, bool gone = false) const { return findWindow(m_x.display(), title, gone); }
+    void clickAt(const QString& window, const QStringList& place) const {
+        xdo(QStringList{"mousemove", "--window", window} + place + QStringList{"click", "1"});
+        QThread::msleep(300);
+    }
+    // The editor's OK at place and its question, answered Yes with Return; the host returns.
+    void leaveWithOK(const QStringList& place) {
+        xdo({"windowfocus", "--sync", m_editor});
+        clickAt(m_editor, place);
+        const QString question = window("Confirm");
+        ASSERT_FALSE(question.isEmpty()) << "the question did not appear";
+        xdo({"windowfocus", "--sync", question});
+        xdo({"key", "Return"});
+        ASSERT_TRUE(m_host.waitForFinished(10000)) << "the host did not return";
+        EXPECT_EQ(m_host.exitCode(), 0);
+    }
+
+    testsupport::TempDir m_dir;
+    QString m_data;
+    testsupport::Xvfb m_x;
+    QProcess m_host;
+    QString m_editor;
+};
+
+// Window positions of the editor (frame not counted) on page "Key Objectives".
+const QStringList kObjectivesTab{"210", "51"};
+const QStringList kBuildingsItem{"157", "167"}; // of the resources group
+const QStringList kPanelFirst{"227", "128"};    // the resources panel's navigator
+const QStringList kPanelInsert{"299", "128"};
+const QStringList kPanelOK{"447", "128"};
+const QStringList kEditorOK{"296", "20"};
+
+TEST_F(DemoHostElements, CategoryDialogInsertNewElementAndOk) {
 
     // Window positions: the tab "Key Objectives", then the item "Buildings" of the resources group,
     // a section without an element of the job's.
-    xdo({"mousemove", "--window", editor, "210", "51", "click", "1"});
-    QThread::msleep(300);
-    xdo({"mousemove", "--window", editor, "157", "167", "click", "1"});
-    const QString dialog = findWindow(x.display(), "Job Element Description");
+    clickAt(m_editor, kObjectivesTab);
+    clickAt(m_editor, kBuildingsItem);
+    const QString dialog = window("Job Element Description");
     ASSERT_FALSE(dialog.isEmpty()) << "the job-element dialog did not appear";
     xdo({"windowfocus", "--sync", dialog});
     // The description has the focus; "Insert New Element", then OK.
@@ -77,89 +117,46 @@ TEST(DemoHostElements, CategoryDialogInsertNewElementAndOk) {
     xdo({"mousemove", "--window", dialog, "270", "180", "click", "1"});
     xdo({"type", "--delay", "20", "Keeps the keys."});
     xdo({"mousemove", "--window", dialog, "209", "44", "click", "1"});
-    ASSERT_TRUE(findWindow(x.display(), "Job Element Description", true).isEmpty()) << "the dialog did not close";
+    ASSERT_TRUE(window("Job Element Description", true).isEmpty()) << "the dialog did not close";
 
     // The editor's OK and its question, answered Yes with Return.
-    xdo({"windowfocus", "--sync", editor});
-    xdo({"mousemove", "--window", editor, "296", "20", "click", "1"});
-    const QString question = findWindow(x.display(), "Confirm");
-    ASSERT_FALSE(question.isEmpty()) << "the question did not appear";
-    xdo({"windowfocus", "--sync", question});
-    xdo({"key", "Return"});
-    ASSERT_TRUE(host.waitForFinished(10000)) << "the host did not return";
-    EXPECT_EQ(host.exitCode(), 0);
+    ASSERT_NO_FATAL_FAILURE(leaveWithOK(kEditorOK));
 
-    EXPECT_EQ(sqlite(data + "/JOBELEM.DB",
+    EXPECT_EQ(sqlite(m_data + "/JOBELEM.DB",
                      R"(SELECT "Section", "Sub Section", "Number", CAST("Description" AS TEXT) )"
                      R"(FROM "JOBELEM" WHERE "Section" = 'Buildings Objectives' ORDER BY 1, 2, 3)"),
               "Buildings Objectives|Payroll Clerk|1|Checks the fire exits.\n"
               "Buildings Objectives|Payroll Clerk|2|Keeps the keys.");
     // The job took the number of the section's first element.
-    EXPECT_EQ(sqlite(data + "/JOB.DB", R"(SELECT "Number" FROM "JOB" WHERE "Job Title" = 'Payroll Clerk' )"
-                                       R"(AND "Department" = 'Accounts' AND "Section" = 'Head Office')"),
+    EXPECT_EQ(sqlite(m_data + "/JOB.DB", R"(SELECT "Number" FROM "JOB" WHERE "Job Title" = 'Payroll Clerk' )"
+                                         R"(AND "Department" = 'Accounts' AND "Section" = 'Head Office')"),
               "1");
-    if (host.state() != QProcess::NotRunning) {
-        host.kill();
-        host.waitForFinished(3000);
-    }
 }
 
-// Window positions of the editor (frame not counted) on page "Key Objectives".
-const QStringList kObjectivesTab{"210", "51"};
-const QStringList kBuildingsItem{"157", "167"}; // of the resources group
-const QStringList kPanelFirst{"227", "128"};    // the resources panel's navigator
-const QStringList kPanelInsert{"299", "128"};
-const QStringList kPanelOK{"447", "128"};
-const QStringList kEditorOK{"296", "20"};
-
-TEST(DemoHostElements, PanelInsertRatingAndOk) {
-    for (const char* tool : {"Xvfb", "xdotool", "sqlite3"})
-        if (QStandardPaths::findExecutable(tool).isEmpty())
-            GTEST_SKIP() << tool << " is not installed (scripts/install-deps.sh installs it)";
-    testsupport::TempDir dir;
-    const QString data = dir.file("data");
-    ASSERT_NO_FATAL_FAILURE(hosttest::createSampleTables(data));
-    testsupport::Xvfb x;
-    ASSERT_FALSE(x.display().isEmpty()) << "Xvfb did not start";
-    const auto xdo = [&](const QStringList& args) { return testsupport::xdotool(x.display(), args); };
-    const auto clickAt = [&](const QString& window, const QStringList& place) {
-        xdo(QStringList{"mousemove", "--window", window} + place + QStringList{"click", "1"});
-        QThread::msleep(300);
-    };
-
-    QProcess host;
-    QProcessEnvironment env = x.clientEnvironment();
-    env.remove("QT_QPA_PLATFORM");
-    host.setProcessEnvironment(env);
-    host.setProcessChannelMode(QProcess::ForwardedChannels);
-    host.start(hosttest::binDir() + "/mirvan-host", {"--demo", dir.path(), "Payroll Clerk", "Accounts", "Head Office"});
-    ASSERT_TRUE(host.waitForStarted(5000));
-    const QString editor = findWindow(x.display(), "Job Description/Person Specification");
-    ASSERT_FALSE(editor.isEmpty()) << "the editor window did not appear";
-    xdo({"windowfocus", "--sync", editor});
+TEST_F(DemoHostElements, PanelInsertRatingAndOk) {
 
     // "Buildings": the job has no element there, so the dialog writes one first; the panel then
     // stands on it (number 1).
-    clickAt(editor, kObjectivesTab);
-    clickAt(editor, kBuildingsItem);
-    QString dialog = findWindow(x.display(), "Job Element Description");
+    clickAt(m_editor, kObjectivesTab);
+    clickAt(m_editor, kBuildingsItem);
+    QString dialog = window("Job Element Description");
     ASSERT_FALSE(dialog.isEmpty()) << "the job-element dialog did not appear";
     xdo({"windowfocus", "--sync", dialog});
     xdo({"type", "--delay", "20", "Checks the fire exits."});
     clickAt(dialog, {"209", "44"});
-    ASSERT_TRUE(findWindow(x.display(), "Job Element Description", true).isEmpty()) << "the dialog did not close";
+    ASSERT_TRUE(window("Job Element Description", true).isEmpty()) << "the dialog did not close";
 
     // Insert in the panel: the dialog on element 2, written and confirmed; the importance dialog
     // follows with OK focused: Tab twice to the job's bar, End and ten Lefts; Tab to the company's
     // bar, 25 Rights; Return presses OK.
-    xdo({"windowfocus", "--sync", editor});
-    clickAt(editor, kPanelInsert);
-    dialog = findWindow(x.display(), "Job Element Description");
+    xdo({"windowfocus", "--sync", m_editor});
+    clickAt(m_editor, kPanelInsert);
+    dialog = window("Job Element Description");
     ASSERT_FALSE(dialog.isEmpty()) << "Insert did not open the job-element dialog";
     xdo({"windowfocus", "--sync", dialog});
     xdo({"type", "--delay", "20", "Keeps the keys."});
     clickAt(dialog, {"209", "44"});
-    QString rating = findWindow(x.display(), "Importance Rating");
+    QString rating = window("Importance Rating");
     ASSERT_FALSE(rating.isEmpty()) << "the importance dialog did not appear";
     xdo({"windowfocus", "--sync", rating});
     xdo({"key", "--delay", "30", "Tab", "Tab", "End"});
@@ -167,47 +164,36 @@ TEST(DemoHostElements, PanelInsertRatingAndOk) {
     xdo({"key", "--delay", "30", "Tab"});
     xdo({"key", "--delay", "30", "--repeat", "25", "Right"});
     xdo({"key", "Return"});
-    ASSERT_TRUE(findWindow(x.display(), "Importance Rating", true).isEmpty()) << "the importance dialog did not close";
+    ASSERT_TRUE(window("Importance Rating", true).isEmpty()) << "the importance dialog did not close";
 
     // Back to element 1 with the navigator, and the panel's OK on it; its ratings left at 0 by Esc.
-    xdo({"windowfocus", "--sync", editor});
-    clickAt(editor, kPanelFirst);
-    clickAt(editor, kPanelOK);
-    rating = findWindow(x.display(), "Importance Rating");
+    xdo({"windowfocus", "--sync", m_editor});
+    clickAt(m_editor, kPanelFirst);
+    clickAt(m_editor, kPanelOK);
+    rating = window("Importance Rating");
     ASSERT_FALSE(rating.isEmpty()) << "the panel's OK did not open the importance dialog";
     xdo({"windowfocus", "--sync", rating});
     xdo({"key", "Escape"});
-    ASSERT_TRUE(findWindow(x.display(), "Importance Rating", true).isEmpty()) << "Esc did not close it";
+    ASSERT_TRUE(window("Importance Rating", true).isEmpty()) << "Esc did not close it";
 
     // The editor's OK and its question, answered Yes with Return.
-    xdo({"windowfocus", "--sync", editor});
-    clickAt(editor, kEditorOK);
-    const QString question = findWindow(x.display(), "Confirm");
-    ASSERT_FALSE(question.isEmpty()) << "the question did not appear";
-    xdo({"windowfocus", "--sync", question});
-    xdo({"key", "Return"});
-    ASSERT_TRUE(host.waitForFinished(10000)) << "the host did not return";
-    EXPECT_EQ(host.exitCode(), 0);
+    ASSERT_NO_FATAL_FAILURE(leaveWithOK(kEditorOK));
 
-    EXPECT_EQ(sqlite(data + "/JOBELEM.DB",
+    EXPECT_EQ(sqlite(m_data + "/JOBELEM.DB",
                      R"(SELECT "Section", "Sub Section", "Number", CAST("Description" AS TEXT) )"
                      R"(FROM "JOBELEM" WHERE "Section" = 'Buildings Objectives' ORDER BY 1, 2, 3)"),
               "Buildings Objectives|Payroll Clerk|1|Checks the fire exits.\n"
               "Buildings Objectives|Payroll Clerk|2|Keeps the keys.");
-    EXPECT_EQ(sqlite(data + "/JobDesc.DB",
+    EXPECT_EQ(sqlite(m_data + "/JobDesc.DB",
                      R"(SELECT "Job Title", "Department", "Section", "Element", "Sub Element", "Number", )"
                      R"(CAST("Description" AS TEXT), "Importance", "Company Importance" FROM "JobDesc" )"
                      R"(WHERE "Element" = 'Buildings Objectives' ORDER BY 6)"),
               "Payroll Clerk|Accounts|Head Office|Buildings Objectives|Payroll Clerk|1|Checks the fire exits.|0|0\n"
               "Payroll Clerk|Accounts|Head Office|Buildings Objectives|Payroll Clerk|2|Keeps the keys.|90|25");
     // The job's number: the element current before the Insert.
-    EXPECT_EQ(sqlite(data + "/JOB.DB", R"(SELECT "Number" FROM "JOB" WHERE "Job Title" = 'Payroll Clerk' )"
-                                       R"(AND "Department" = 'Accounts' AND "Section" = 'Head Office')"),
+    EXPECT_EQ(sqlite(m_data + "/JOB.DB", R"(SELECT "Number" FROM "JOB" WHERE "Job Title" = 'Payroll Clerk' )"
+                                         R"(AND "Department" = 'Accounts' AND "Section" = 'Head Office')"),
               "1");
-    if (host.state() != QProcess::NotRunning) {
-        host.kill();
-        host.waitForFinished(3000);
-    }
 }
 
 } // namespace

@@ -101,7 +101,6 @@ const QStringList kPanelOK{"447", "128"};
 const QStringList kEditorOK{"296", "20"};
 
 TEST_F(DemoHostElements, CategoryDialogInsertNewElementAndOk) {
-
     // Window positions: the tab "Key Objectives", then the item "Buildings" of the resources group,
     // a section without an element of the job's.
     clickAt(m_editor, kObjectivesTab);
@@ -134,7 +133,6 @@ TEST_F(DemoHostElements, CategoryDialogInsertNewElementAndOk) {
 }
 
 TEST_F(DemoHostElements, PanelInsertRatingAndOk) {
-
     // "Buildings": the job has no element there, so the dialog writes one first; the panel then
     // stands on it (number 1).
     clickAt(m_editor, kObjectivesTab);

@@ -289,6 +289,9 @@ void RichTextToolBar::followCursor() {
         const QString family = fontNameOf(fmt, fallback);
         m_fontName->setCurrentFont(QFont(family));
         m_fontName->setEditText(family);
+        // The narrow list shows a name from its start, as it is read, not its end.
+        if (!m_fontName->lineEdit()->hasFocus())
+            m_fontName->lineEdit()->setCursorPosition(0);
     }
     {
         const QSignalBlocker blocker(m_fontSize);

@@ -177,6 +177,8 @@ TEST_F(RichTextToolBarTest, IconsAndListsFollowTheCursor) {
         EXPECT_TRUE(bar.action(QString::fromLatin1(c.alignment))->isChecked());
         EXPECT_EQ(bar.fontSizeList()->currentText(), QString::fromLatin1(c.size));
         EXPECT_EQ(bar.fontNameList()->currentText(), c.font);
+        // The narrow list shows the name from its start.
+        EXPECT_EQ(bar.fontNameList()->lineEdit()->cursorPosition(), 0);
     }
 }
 

@@ -1,17 +1,23 @@
 #include "platform/richtext/richtexteditor.h"
 
+#include "platform/richtext/documentcontent.h"
+#include "platform/richtext/docxwriter.h"
 #include "platform/richtext/finddialog.h"
+#include "platform/richtext/odfwriter.h"
 #include "platform/richtext/richtextedit.h"
+#include "platform/system/exception.h"
 #include "platform/ui/application.h"
 #include "platform/ui/messagebox.h"
 
-#include <QBuffer>
+#include <QAbstractTextDocumentLayout>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPageSetupDialog>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QTemporaryFile>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -31,18 +37,19 @@ constexpr int RightIndentProperty = QTextFormat::UserProperty + 0x103;
 const QString DefaultFontName = QStringLiteral("Arial");
 constexpr double DefaultFontSize = 10;
 
+// A CSS pixel, what HTML's lengths are in.
+constexpr double CssPixelsPerInch = 96;
+
 double twipsToPixels(int twips, double dpi) { return twips * dpi / TwipsPerInch; }
 int pixelsToTwips(double pixels, double dpi) { return qRound(pixels * TwipsPerInch / dpi); }
 
 // Every character's font name and size written out in its own format, the document's default font
-// filled in where it has none, and the name also under the property that Qt's ODF writer reads.
+// filled in where it has none, so that HTML carries every font.
 void completeFonts(QTextDocument& doc) {
     const QFont font = doc.defaultFont();
     auto completed = [&font](const QTextCharFormat& fmt) {
         QTextCharFormat add;
-        const QString name = fontNameOf(fmt, font);
-        add.setFontFamilies(QStringList{name});
-        add.setProperty(QTextFormat::OldFontFamily, name);
+        add.setFontFamilies(QStringList{fontNameOf(fmt, font)});
         add.setFontPointSize(fontSizeOf(fmt, font));
         return add;
     };
@@ -56,6 +63,19 @@ void completeFonts(QTextDocument& doc) {
             cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
             cursor.mergeCharFormat(completed(fragment.charFormat()));
         }
+    }
+}
+
+// Each paragraph's margins laid out again from its twips at dpi (stored by the editor at screenDpi).
+void layOutIndents(QTextDocument& doc, double screenDpi, double dpi) {
+    QTextCursor edit(&doc);
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat fmt = block.blockFormat();
+        RichTextEditor::applyIndents(fmt, RichTextEditor::firstIndentOf(fmt, screenDpi),
+                                     RichTextEditor::leftIndentOf(fmt, screenDpi),
+                                     RichTextEditor::rightIndentOf(fmt, screenDpi), dpi);
+        edit.setPosition(block.position());
+        edit.setBlockFormat(fmt);
     }
 }
 
@@ -295,24 +315,66 @@ int runDialog(QDialog& dialog, const char* name) {
     return ui::Application::instance().runDialog(dialog);
 }
 
+enum class FileFormat { Odf, OfficeOpenXml, Html, PlainText, Pdf };
+
+// The file types that save writes, as the save dialog offers them; the first ending of each is
+// the one that the dialog gives a name typed without one.
+struct FileType {
+    const char* name;
+    QStringList endings;
+    FileFormat format;
+    // "HTML (*.html *.htm)"
+    QString filter() const {
+        QStringList patterns;
+        for (const QString& ending : endings)
+            patterns.append(QStringLiteral("*.") + ending);
+        return QString::fromLatin1(name) + QStringLiteral(" (") + patterns.join(u' ') + u')';
+    }
+};
+const QList<FileType>& fileTypes() {
+    static const QList<FileType> types{
+        {"ODF text", {QStringLiteral("odt")}, FileFormat::Odf},
+        {"Word document", {QStringLiteral("docx")}, FileFormat::OfficeOpenXml},
+        {"HTML", {QStringLiteral("html"), QStringLiteral("htm")}, FileFormat::Html},
+        {"Text", {QStringLiteral("txt")}, FileFormat::PlainText},
+        {"PDF", {QStringLiteral("pdf")}, FileFormat::Pdf},
+    };
+    return types;
+}
+
+const FileType* fileTypeOf(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    for (const FileType& type : fileTypes()) {
+        if (type.endings.contains(suffix))
+            return &type;
+    }
+    return nullptr;
+}
+
+// "ODF text (*.odt), ... or PDF (*.pdf)": the types that an unknown ending is refused with.
+QString fileTypeList() {
+    QStringList filters;
+    for (const FileType& type : fileTypes())
+        filters.append(type.filter());
+    const QString last = filters.takeLast();
+    return filters.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
 } // namespace
 
 QString RichTextEditor::askFileName() {
-    // The file types and the ending that each gives a name typed without one.
-    static const std::pair<const char*, const char*> types[] = {
-        {"ODF text (*.odt)", "odt"}, {"HTML (*.htm *.html)", "html"}, {"Text (*.txt)", "txt"}, {"All files (*)", ""}};
     auto endingOf = [](const QString& filter) {
-        for (const auto& [name, ending] : types) {
-            if (filter == QLatin1String(name))
-                return QString::fromLatin1(ending);
+        for (const FileType& type : fileTypes()) {
+            if (filter == type.filter())
+                return type.endings.first();
         }
         return QString();
     };
     QFileDialog dialog(this, tr("Save As"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     QStringList filters;
-    for (const auto& type : types)
-        filters.append(QString::fromLatin1(type.first));
+    for (const FileType& type : fileTypes())
+        filters.append(type.filter());
     dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(endingOf(filters.first()));
     connect(&dialog, &QFileDialog::filterSelected, &dialog,
@@ -329,33 +391,78 @@ bool RichTextEditor::save() {
     return saveAs(path);
 }
 
-bool RichTextEditor::saveAs(const QString& path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    QByteArray format = "plaintext";
-    if (suffix == u"odt")
-        format = "odf";
-    else if (suffix == u"htm" || suffix == u"html")
-        format = "html";
-
-    // Written to memory first (the ODF writer closes its device), then saved in one go so that a
-    // failure leaves the old file as it was.
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    const std::unique_ptr<QTextDocument> copy(document()->clone());
-    completeFonts(*copy);
-    QTextDocumentWriter writer(&buffer, format);
-    if (!writer.write(copy.get())) {
-        ui::showError(tr("Cannot save \"%1\": the document could not be converted.").arg(path));
-        return false;
+std::optional<QByteArray> RichTextEditor::fileBytes(const QString& path) {
+    const FileType* type = fileTypeOf(path);
+    if (!type) {
+        ui::showError(tr("Cannot save \"%1\": files are saved as %2, chosen by the file name's ending")
+                          .arg(path, fileTypeList()));
+        return std::nullopt;
     }
+    try {
+        switch (type->format) {
+        case FileFormat::Odf:
+        case FileFormat::OfficeOpenXml: {
+            const DocumentContent content = documentContent(*document(), dpi());
+            if (const std::optional<Unwritable> bad = firstUnwritable(content)) {
+                ui::showError(tr("Cannot save \"%1\": paragraph %2 holds the character U+%3, which %4 cannot hold")
+                                  .arg(path, QString::number(bad->paragraph),
+                                       QString::number(bad->character, 16).toUpper().rightJustified(4, u'0'),
+                                       QString::fromLatin1(type->name)));
+                return std::nullopt;
+            }
+            return type->format == FileFormat::Odf ? writeOdfText(content) : writeOfficeOpenXml(content);
+        }
+        case FileFormat::Html: {
+            // Margins in CSS pixels (1/96 inch) from the twips, whatever the screen's resolution.
+            const std::unique_ptr<QTextDocument> copy(document()->clone());
+            layOutIndents(*copy, dpi(), CssPixelsPerInch);
+            completeFonts(*copy);
+            return copy->toHtml().toUtf8();
+        }
+        case FileFormat::PlainText:
+            return document()->toPlainText().toUtf8();
+        case FileFormat::Pdf:
+            return pdfBytes(path);
+        }
+    } catch (const sys::Exception& e) {
+        ui::showError(tr("Cannot save \"%1\": %2").arg(path, e.message()));
+    }
+    return std::nullopt;
+}
+
+bool RichTextEditor::saveAs(const QString& path) {
+    // The whole file is made in memory first, then saved in one go, so that a failure leaves the old
+    // file as it was.
+    const std::optional<QByteArray> bytes = fileBytes(path);
+    if (!bytes)
+        return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(buffer.data()) != buffer.data().size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit()) {
         ui::showError(tr("Cannot save \"%1\": %2").arg(path, file.errorString()));
         return false;
     }
     m_fileName = path;
     document()->setModified(false);
     return true;
+}
+
+std::optional<QByteArray> RichTextEditor::pdfBytes(const QString& path) {
+    // The printer writes to a file of its own; its bytes then go to the save file.
+    QTemporaryFile out;
+    if (!out.open()) {
+        ui::showError(tr("Cannot save \"%1\": %2").arg(path, out.errorString()));
+        return std::nullopt;
+    }
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(out.fileName());
+    pdf.setPageLayout(printer().pageLayout());
+    if (!printOn(pdf, false)) {
+        ui::showError(tr("Cannot save \"%1\": the document could not be printed to it").arg(path));
+        return std::nullopt;
+    }
+    out.seek(0);
+    return out.readAll();
 }
 
 QPrinter& RichTextEditor::printer() {
@@ -370,15 +477,40 @@ void RichTextEditor::print() {
         dialog.setOption(QAbstractPrintDialog::PrintSelection);
     if (runDialog(dialog, "PrintDialog") != QDialog::Accepted)
         return;
-    printableCopy()->print(&printer());
-    if (printer().printerState() == QPrinter::Error)
+    if (!printOn(printer(), printer().printRange() == QPrinter::Selection))
         ui::showError(tr("The document could not be printed."));
 }
 
-std::unique_ptr<QTextDocument> RichTextEditor::printableCopy() {
+bool RichTextEditor::printOn(QPrinter& device, bool selectionOnly) {
+    const std::unique_ptr<QTextDocument> doc = printableCopy(device, selectionOnly);
+    // Laid out in the printer's pixels, in pages of its printable area (inside its margins).
+    doc->documentLayout()->setPaintDevice(&device);
+    doc->setDocumentMargin(0);
+    const QSizeF page = device.pageLayout().paintRectPixels(device.resolution()).size();
+    doc->setPageSize(page);
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    const int pages = doc->pageCount();
+    for (int i = 0; i < pages; ++i) {
+        if (i > 0 && !device.newPage())
+            return false;
+        painter.save();
+        context.clip = QRectF(QPointF(0, i * page.height()), page);
+        painter.translate(0, -context.clip.top());
+        painter.setClipRect(context.clip);
+        doc->documentLayout()->draw(&painter, context);
+        painter.restore();
+    }
+    return painter.end() && device.printerState() != QPrinter::Error;
+}
+
+std::unique_ptr<QTextDocument> RichTextEditor::printableCopy(const QPrinter& device, bool selectionOnly) {
     std::unique_ptr<QTextDocument> doc;
     const QTextCursor cursor = m_edit->textCursor();
-    if (printer().printRange() == QPrinter::Selection && cursor.hasSelection()) {
+    if (selectionOnly && cursor.hasSelection()) {
         doc = std::make_unique<QTextDocument>();
         doc->setDefaultFont(document()->defaultFont());
         QTextCursor(doc.get()).insertFragment(cursor.selection());
@@ -386,15 +518,7 @@ std::unique_ptr<QTextDocument> RichTextEditor::printableCopy() {
         doc.reset(document()->clone());
     }
     // The margins hold screen pixels; the printer lays the page out in its own, far smaller ones.
-    const double screen = dpi();
-    const double device = printer().logicalDpiX();
-    QTextCursor edit(doc.get());
-    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
-        QTextBlockFormat fmt = block.blockFormat();
-        applyIndents(fmt, firstIndentOf(fmt, screen), leftIndentOf(fmt, screen), rightIndentOf(fmt, screen), device);
-        edit.setPosition(block.position());
-        edit.setBlockFormat(fmt);
-    }
+    layOutIndents(*doc, dpi(), device.logicalDpiX());
     return doc;
 }
 

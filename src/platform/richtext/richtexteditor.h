@@ -8,12 +8,14 @@
 #include "platform/richtext/documentmodel.h"
 #include "platform/richtext/richtexttypes.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QPrinter;
 class QTextBlockFormat;
@@ -99,9 +101,12 @@ public:
     // ending gets the ending of the file type chosen in the dialog). Returns false when the user
     // cancelled or writing failed (the error was shown).
     bool save();
-    // Writes the document to path by its ending: ".odt" ODF text, ".htm"/".html" HTML, anything else
-    // plain text (UTF-8). The old file stays untouched when writing fails. On success path becomes
-    // fileName(); on failure the error is shown and false returned.
+    // Writes the document to path by its ending, without regard to case: ".odt" ODF text, ".docx"
+    // Office Open XML, ".htm"/".html" HTML, ".txt" plain text (UTF-8), ".pdf" the document printed
+    // at the page and margins of printer(). Any other ending is refused, as is a control character
+    // that ODF or Office Open XML cannot hold. The file is made in memory first and then replaces
+    // the old one at once. On success path becomes fileName(); on failure nothing is written, the
+    // error is shown and false returned.
     bool saveAs(const QString& path);
     // The print dialog (which also prints to a PDF file); prints the document when accepted.
     void print();
@@ -117,9 +122,14 @@ private:
     QTextCharFormat writingFormat() const;
     // The file name for save from the file dialog; empty when the user cancelled.
     QString askFileName();
-    // The document, or the selection when the print dialog chose it, with its indents laid out at
-    // the printer's resolution.
-    std::unique_ptr<QTextDocument> printableCopy();
+    // The bytes of the file that saveAs writes to path; nothing when the error was shown.
+    std::optional<QByteArray> fileBytes(const QString& path);
+    std::optional<QByteArray> pdfBytes(const QString& path);
+    // Prints the document (or the selection) on device's pages inside its margins; false when the
+    // device failed.
+    bool printOn(QPrinter& device, bool selectionOnly);
+    // The document, or the selection, with its indents laid out at device's resolution.
+    std::unique_ptr<QTextDocument> printableCopy(const QPrinter& device, bool selectionOnly);
     void mergeCursorBlockFormat(const QTextBlockFormat& fmt);
 
     RichTextEdit* m_edit;

@@ -82,8 +82,9 @@ protected:
             for (qsizetype i = 0; i < expected.size(); ++i) {
                 SCOPED_TRACE(i);
                 EXPECT_EQ(read.paragraphs[i], expected[i]);
-                if (expected[i].text.isEmpty() && i < withFont)
+                if (expected[i].text.isEmpty() && i < withFont) {
                     EXPECT_EQ(read.marks[i], content.marks[i]);
+                }
             }
             EXPECT_EQ(read.tabStopTwips, std::lround(content.tabStopTwips));
             QFile::remove(flat.fileName());

@@ -21,7 +21,6 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
-#include <QTextDocumentWriter>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -37,19 +36,18 @@ constexpr int RightIndentProperty = QTextFormat::UserProperty + 0x103;
 const QString DefaultFontName = QStringLiteral("Arial");
 constexpr double DefaultFontSize = 10;
 
-// A CSS pixel, what HTML's lengths are in.
-constexpr double CssPixelsPerInch = 96;
-
 double twipsToPixels(int twips, double dpi) { return twips * dpi / TwipsPerInch; }
 int pixelsToTwips(double pixels, double dpi) { return qRound(pixels * TwipsPerInch / dpi); }
 
 // Every character's font name and size written out in its own format, the document's default font
-// filled in where it has none, so that HTML carries every font.
+// filled in where it has none, and the name also under the property that Qt's ODF writer reads.
 void completeFonts(QTextDocument& doc) {
     const QFont font = doc.defaultFont();
     auto completed = [&font](const QTextCharFormat& fmt) {
         QTextCharFormat add;
-        add.setFontFamilies(QStringList{fontNameOf(fmt, font)});
+        const QString name = fontNameOf(fmt, font);
+        add.setFontFamilies(QStringList{name});
+        add.setProperty(QTextFormat::OldFontFamily, name);
         add.setFontPointSize(fontSizeOf(fmt, font));
         return add;
     };
@@ -66,6 +64,16 @@ void completeFonts(QTextDocument& doc) {
     }
 }
 
+// Text with its LFs made line breaks and its CRs dropped.
+QString withLineBreaks(QString text) {
+    text.remove(QChar(u'\r'));
+    text.replace(QChar(u'\n'), LineBreak);
+    return text;
+}
+
+// A CSS pixel, what HTML's lengths are in.
+constexpr double CssPixelsPerInch = 96;
+
 // Each paragraph's margins laid out again from its twips at dpi (stored by the editor at screenDpi).
 void layOutIndents(QTextDocument& doc, double screenDpi, double dpi) {
     QTextCursor edit(&doc);
@@ -77,13 +85,6 @@ void layOutIndents(QTextDocument& doc, double screenDpi, double dpi) {
         edit.setPosition(block.position());
         edit.setBlockFormat(fmt);
     }
-}
-
-// Text with its LFs made line breaks and its CRs dropped.
-QString withLineBreaks(QString text) {
-    text.remove(QChar(u'\r'));
-    text.replace(QChar(u'\n'), LineBreak);
-    return text;
 }
 
 } // namespace
@@ -457,7 +458,7 @@ std::optional<QByteArray> RichTextEditor::pdfBytes(const QString& path) {
     pdf.setOutputFormat(QPrinter::PdfFormat);
     pdf.setOutputFileName(out.fileName());
     pdf.setPageLayout(printer().pageLayout());
-    if (!printOn(pdf, false)) {
+    if (!printTo(pdf)) {
         ui::showError(tr("Cannot save \"%1\": the document could not be printed to it").arg(path));
         return std::nullopt;
     }
@@ -477,12 +478,12 @@ void RichTextEditor::print() {
         dialog.setOption(QAbstractPrintDialog::PrintSelection);
     if (runDialog(dialog, "PrintDialog") != QDialog::Accepted)
         return;
-    if (!printOn(printer(), printer().printRange() == QPrinter::Selection))
+    if (!printTo(printer()))
         ui::showError(tr("The document could not be printed."));
 }
 
-bool RichTextEditor::printOn(QPrinter& device, bool selectionOnly) {
-    const std::unique_ptr<QTextDocument> doc = printableCopy(device, selectionOnly);
+bool RichTextEditor::printTo(QPrinter& device) const {
+    const std::unique_ptr<QTextDocument> doc = printableCopy(device);
     // Laid out in the printer's pixels, in pages of its printable area (inside its margins).
     doc->documentLayout()->setPaintDevice(&device);
     doc->setDocumentMargin(0);
@@ -507,10 +508,10 @@ bool RichTextEditor::printOn(QPrinter& device, bool selectionOnly) {
     return painter.end() && device.printerState() != QPrinter::Error;
 }
 
-std::unique_ptr<QTextDocument> RichTextEditor::printableCopy(const QPrinter& device, bool selectionOnly) {
+std::unique_ptr<QTextDocument> RichTextEditor::printableCopy(const QPrinter& device) const {
     std::unique_ptr<QTextDocument> doc;
     const QTextCursor cursor = m_edit->textCursor();
-    if (selectionOnly && cursor.hasSelection()) {
+    if (device.printRange() == QPrinter::Selection && cursor.hasSelection()) {
         doc = std::make_unique<QTextDocument>();
         doc->setDefaultFont(document()->defaultFont());
         QTextCursor(doc.get()).insertFragment(cursor.selection());

@@ -110,6 +110,10 @@ public:
     bool saveAs(const QString& path);
     // The print dialog (which also prints to a PDF file); prints the document when accepted.
     void print();
+    // Prints the document, or the selection when printer's print range is Selection, on the page of
+    // printer inside its margins, without page numbers. Returns false when the printer could not
+    // start or failed (nothing is shown).
+    bool printTo(QPrinter& printer) const;
     // The page set-up dialog; its choices hold for later printing.
     void printSetup();
     // The find dialog and the replace dialog on this editor's text.
@@ -125,11 +129,9 @@ private:
     // The bytes of the file that saveAs writes to path; nothing when the error was shown.
     std::optional<QByteArray> fileBytes(const QString& path);
     std::optional<QByteArray> pdfBytes(const QString& path);
-    // Prints the document (or the selection) on device's pages inside its margins; false when the
-    // device failed.
-    bool printOn(QPrinter& device, bool selectionOnly);
-    // The document, or the selection, with its indents laid out at device's resolution.
-    std::unique_ptr<QTextDocument> printableCopy(const QPrinter& device, bool selectionOnly);
+    // The document, or the selection when device's print range is Selection, with its indents laid
+    // out at device's resolution.
+    std::unique_ptr<QTextDocument> printableCopy(const QPrinter& device) const;
     void mergeCursorBlockFormat(const QTextBlockFormat& fmt);
 
     RichTextEdit* m_edit;

@@ -4,6 +4,7 @@
 #include "platform/richtext/richtexteditor.h"
 #include "platform/ui/scripteduser.h"
 
+#include "qtprinting.h"
 #include "tempdir.h"
 
 #include <QPageLayout>
@@ -95,6 +96,8 @@ TEST_F(RichTextPdf, LongDocumentRunsOntoASecondPageWithoutPageNumbers) {
     for (int i = 1; i <= 80; ++i)
         expected << QStringLiteral("Line %1").arg(i);
     editor.insertText(expected.join(u'\r'));
+    editor.printer().setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, {72, 72, 72, 72}, QPageLayout::Point));
     ASSERT_TRUE(editor.saveAs(pdf));
     EXPECT_TRUE(info().contains(QRegularExpression(QStringLiteral("Pages:\\s+2\n")))) << info().toStdString();
     EXPECT_EQ(lines(), expected);

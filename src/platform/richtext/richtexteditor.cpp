@@ -22,7 +22,10 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace richtext {
 
@@ -489,6 +492,19 @@ bool RichTextEditor::printTo(QPrinter& device) const {
     doc->setDocumentMargin(0);
     const QSizeF page = device.pageLayout().paintRectPixels(device.resolution()).size();
     doc->setPageSize(page);
+    // Each page shows the lines that begin on it. The layout draws every line that touches the area
+    // drawn, so a line that starts at a page's end or reaches over it would be shown twice: the
+    // area runs from a pixel below the page's first line to a pixel above the next page's.
+    QList<double> lineTops;
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i)
+            lineTops.append(layout->position().y() + layout->lineAt(i).y());
+    }
+    auto firstLineFrom = [&lineTops](double y) {
+        const auto it = std::lower_bound(lineTops.cbegin(), lineTops.cend(), y);
+        return it == lineTops.cend() ? y : *it;
+    };
     QPainter painter;
     if (!painter.begin(&device))
         return false;
@@ -498,10 +514,12 @@ bool RichTextEditor::printTo(QPrinter& device) const {
     for (int i = 0; i < pages; ++i) {
         if (i > 0 && !device.newPage())
             return false;
+        const double top = firstLineFrom(i * page.height());
+        const double bottom = i + 1 == pages ? (i + 1) * page.height() : firstLineFrom((i + 1) * page.height());
         painter.save();
-        context.clip = QRectF(QPointF(0, i * page.height()), page);
-        painter.translate(0, -context.clip.top());
-        painter.setClipRect(context.clip);
+        painter.translate(0, -i * page.height());
+        context.clip = QRectF(0, top + 1, page.width(), std::max(0.0, bottom - top - 2));
+        painter.setClipRect(QRectF(QPointF(0, i * page.height()), page));
         doc->documentLayout()->draw(&painter, context);
         painter.restore();
     }

@@ -492,35 +492,35 @@ bool RichTextEditor::printTo(QPrinter& device) const {
     doc->setDocumentMargin(0);
     const QSizeF page = device.pageLayout().paintRectPixels(device.resolution()).size();
     doc->setPageSize(page);
-    // Each page shows the lines that begin on it. The layout draws every line that touches the area
-    // drawn, so a line that starts at a page's end or reaches over it would be shown twice: the
-    // area runs from a pixel below the page's first line to a pixel above the next page's.
-    QList<double> lineTops;
+    const int pages = doc->pageCount(); // lays the whole document out
+    // Each page draws the lines whose middle lies on it. The layout draws every line that touches
+    // the area drawn, and a line may reach a little over a page's end: the area runs from the middle
+    // of the page's first line to the middle of its last.
+    QList<double> middles;
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
         const QTextLayout* layout = block.layout();
         for (int i = 0; i < layout->lineCount(); ++i)
-            lineTops.append(layout->position().y() + layout->lineAt(i).y());
+            middles.append(layout->position().y() + layout->lineAt(i).rect().center().y());
     }
-    auto firstLineFrom = [&lineTops](double y) {
-        const auto it = std::lower_bound(lineTops.cbegin(), lineTops.cend(), y);
-        return it == lineTops.cend() ? y : *it;
+    auto linesOn = [&middles, width = page.width()](double top, double bottom) {
+        const auto first = std::lower_bound(middles.cbegin(), middles.cend(), top);
+        const auto end = std::lower_bound(first, middles.cend(), bottom);
+        return first == end ? QRectF() : QRectF(0, *first, width, std::max(*(end - 1) - *first, 0.01));
     };
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, Qt::black);
-    const int pages = doc->pageCount();
     for (int i = 0; i < pages; ++i) {
         if (i > 0 && !device.newPage())
             return false;
-        const double top = firstLineFrom(i * page.height());
-        const double bottom = i + 1 == pages ? (i + 1) * page.height() : firstLineFrom((i + 1) * page.height());
+        context.clip = linesOn(i * page.height(), (i + 1) * page.height());
         painter.save();
         painter.translate(0, -i * page.height());
-        context.clip = QRectF(0, top + 1, page.width(), std::max(0.0, bottom - top - 2));
         painter.setClipRect(QRectF(QPointF(0, i * page.height()), page));
-        doc->documentLayout()->draw(&painter, context);
+        if (context.clip.isValid())
+            doc->documentLayout()->draw(&painter, context);
         painter.restore();
     }
     return painter.end() && device.printerState() != QPrinter::Error;

@@ -257,7 +257,8 @@ TEST_F(JobDescriptionCompile, EmptyTitleShowsTheMessageAndChangesNothing) {
     EXPECT_EQ(storedTexts(session, {"", "Accounts", "North"}), (QStringList{"kept", "", ""}));
 }
 
-// The document saved by each ending and read back: every paragraph's text and the headings' fonts.
+// The document saved by each ending and read back: every paragraph's text and the headings' fonts;
+// the ODF text holds the whole document.
 TEST_F(JobDescriptionCompile, SavedAsOdfHtmlAndPlainText) {
     addEntry(session, "People Objectives", "a", "first line\r\nsecond line", "75", "40");
     addEntry(session, "Money Duties", "a", "count cash", "0", "100");
@@ -300,28 +301,7 @@ TEST_F(JobDescriptionCompile, SavedAsOdfHtmlAndPlainText) {
     QProcess unzip;
     unzip.start("unzip", {"-p", dir.file("doc.odt"), "content.xml"});
     ASSERT_TRUE(unzip.waitForFinished());
-    const QList<richtext::OdfParagraph> odf = richtext::parseContent(unzip.readAllStandardOutput());
-    ASSERT_EQ(odf.size(), document.size());
-    for (qsizetype i = 0; i < document.size(); ++i) {
-        SCOPED_TRACE(i);
-        // Qt's ODF writer puts a tab before each line break.
-        EXPECT_EQ(QString(odf[i].text).replace("\t" + LB, LB), document[i].text);
-    }
-    const struct {
-        int paragraph;
-        const char* size;
-        const char* underline;
-    } fonts[] = {
-        {0, "16pt", "none"}, {1, "16pt", "solid"}, {3, "14pt", "none"}, {6, "14pt", "solid"}, {9, "14pt", "solid"}};
-    for (const auto& f : fonts) {
-        SCOPED_TRACE(f.paragraph);
-        ASSERT_EQ(odf[f.paragraph].spans.size(), 1);
-        const richtext::OdfSpan& span = odf[f.paragraph].spans[0];
-        EXPECT_EQ(span.family, "Times New Roman");
-        EXPECT_EQ(span.size, f.size);
-        EXPECT_EQ(span.weight, "bold");
-        EXPECT_EQ(span.underline, f.underline);
-    }
+    EXPECT_EQ(richtext::readOdf({unzip.readAllStandardOutput()}).paragraphs, document);
 }
 
 // Descriptions as another program may have stored them are compiled as they are: only the CRs

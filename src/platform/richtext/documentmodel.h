@@ -8,6 +8,7 @@
 #include <QString>
 
 class QFont;
+class QTextBlock;
 class QTextCharFormat;
 class QTextDocument;
 
@@ -38,6 +39,8 @@ struct Paragraph {
 // paragraph; a paragraph without them (e.g. one read from HTML) has them derived from its margins
 // at dpi pixels per inch. Characters without their own font get the document's default font.
 QList<Paragraph> documentModel(const QTextDocument& doc, double dpi);
+// One paragraph of it: block, with defaultFont for characters without their own.
+Paragraph paragraphOf(const QTextBlock& block, const QFont& defaultFont, double dpi);
 
 // The font of a character format; what the format leaves open comes from fallback (the document's
 // default font).

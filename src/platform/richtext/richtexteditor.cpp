@@ -1,12 +1,16 @@
 #include "platform/richtext/richtexteditor.h"
 
+#include "platform/richtext/documentcontent.h"
 #include "platform/richtext/documentcopy.h"
+#include "platform/richtext/docxwriter.h"
 #include "platform/richtext/finddialog.h"
+#include "platform/richtext/odfwriter.h"
 #include "platform/richtext/richtextedit.h"
+#include "platform/system/exception.h"
 #include "platform/ui/application.h"
 #include "platform/ui/messagebox.h"
 
-#include <QBuffer>
+#include <QAbstractTextDocumentLayout>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLocale>
@@ -15,12 +19,15 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QTemporaryFile>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
-#include <QTextDocumentWriter>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace richtext {
 
@@ -43,6 +50,22 @@ QString withLineBreaks(QString text) {
     text.remove(QChar(u'\r'));
     text.replace(QChar(u'\n'), LineBreak);
     return text;
+}
+
+// A CSS pixel, what HTML's lengths are in.
+constexpr double CssPixelsPerInch = 96;
+
+// Each paragraph's margins laid out again from its twips at dpi (stored by the editor at screenDpi).
+void layOutIndents(QTextDocument& doc, double screenDpi, double dpi) {
+    QTextCursor edit(&doc);
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat fmt = block.blockFormat();
+        RichTextEditor::applyIndents(fmt, RichTextEditor::firstIndentOf(fmt, screenDpi),
+                                     RichTextEditor::leftIndentOf(fmt, screenDpi),
+                                     RichTextEditor::rightIndentOf(fmt, screenDpi), dpi);
+        edit.setPosition(block.position());
+        edit.setBlockFormat(fmt);
+    }
 }
 
 } // namespace
@@ -275,24 +298,66 @@ int runDialog(QDialog& dialog, const char* name) {
     return ui::Application::instance().runDialog(dialog);
 }
 
+enum class FileFormat { Odf, OfficeOpenXml, Html, PlainText, Pdf };
+
+// The file types that save writes, as the save dialog offers them; the first ending of each is
+// the one that the dialog gives a name typed without one.
+struct FileType {
+    const char* name;
+    QStringList endings;
+    FileFormat format;
+    // "HTML (*.html *.htm)"
+    QString filter() const {
+        QStringList patterns;
+        for (const QString& ending : endings)
+            patterns.append(QStringLiteral("*.") + ending);
+        return QString::fromLatin1(name) + QStringLiteral(" (") + patterns.join(u' ') + u')';
+    }
+};
+const QList<FileType>& fileTypes() {
+    static const QList<FileType> types{
+        {"ODF text", {QStringLiteral("odt")}, FileFormat::Odf},
+        {"Word document", {QStringLiteral("docx")}, FileFormat::OfficeOpenXml},
+        {"HTML", {QStringLiteral("html"), QStringLiteral("htm")}, FileFormat::Html},
+        {"Text", {QStringLiteral("txt")}, FileFormat::PlainText},
+        {"PDF", {QStringLiteral("pdf")}, FileFormat::Pdf},
+    };
+    return types;
+}
+
+const FileType* fileTypeOf(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    for (const FileType& type : fileTypes()) {
+        if (type.endings.contains(suffix))
+            return &type;
+    }
+    return nullptr;
+}
+
+// "ODF text (*.odt), ... or PDF (*.pdf)": the types that an unknown ending is refused with.
+QString fileTypeList() {
+    QStringList filters;
+    for (const FileType& type : fileTypes())
+        filters.append(type.filter());
+    const QString last = filters.takeLast();
+    return filters.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
 } // namespace
 
 QString RichTextEditor::askFileName() {
-    // The file types and the ending that each gives a name typed without one.
-    static const std::pair<const char*, const char*> types[] = {
-        {"ODF text (*.odt)", "odt"}, {"HTML (*.htm *.html)", "html"}, {"Text (*.txt)", "txt"}, {"All files (*)", ""}};
     auto endingOf = [](const QString& filter) {
-        for (const auto& [name, ending] : types) {
-            if (filter == QLatin1String(name))
-                return QString::fromLatin1(ending);
+        for (const FileType& type : fileTypes()) {
+            if (filter == type.filter())
+                return type.endings.first();
         }
         return QString();
     };
     QFileDialog dialog(this, tr("Save As"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     QStringList filters;
-    for (const auto& type : types)
-        filters.append(QString::fromLatin1(type.first));
+    for (const FileType& type : fileTypes())
+        filters.append(type.filter());
     dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(endingOf(filters.first()));
     connect(&dialog, &QFileDialog::filterSelected, &dialog,
@@ -309,27 +374,53 @@ bool RichTextEditor::save() {
     return saveAs(path);
 }
 
-bool RichTextEditor::saveAs(const QString& path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    QByteArray format = "plaintext";
-    if (suffix == u"odt")
-        format = "odf";
-    else if (suffix == u"htm" || suffix == u"html")
-        format = "html";
-
-    // Written to memory first (the ODF writer closes its device), then saved in one go so that a
-    // failure leaves the old file as it was.
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    const std::unique_ptr<QTextDocument> copy(document()->clone());
-    completeFonts(*copy);
-    QTextDocumentWriter writer(&buffer, format);
-    if (!writer.write(copy.get())) {
-        ui::showError(tr("Cannot save \"%1\": the document could not be converted.").arg(path));
-        return false;
+std::optional<QByteArray> RichTextEditor::fileBytes(const QString& path) {
+    const FileType* type = fileTypeOf(path);
+    if (!type) {
+        ui::showError(tr("Cannot save \"%1\": files are saved as %2, chosen by the file name's ending")
+                          .arg(path, fileTypeList()));
+        return std::nullopt;
     }
+    try {
+        switch (type->format) {
+        case FileFormat::Odf:
+        case FileFormat::OfficeOpenXml: {
+            const DocumentContent content = documentContent(*document(), dpi());
+            if (const std::optional<Unwritable> bad = firstUnwritable(content)) {
+                ui::showError(tr("Cannot save \"%1\": paragraph %2 holds the character U+%3, which %4 cannot hold")
+                                  .arg(path, QString::number(bad->paragraph),
+                                       QString::number(bad->character, 16).toUpper().rightJustified(4, u'0'),
+                                       QString::fromLatin1(type->name)));
+                return std::nullopt;
+            }
+            return type->format == FileFormat::Odf ? writeOdfText(content) : writeOfficeOpenXml(content);
+        }
+        case FileFormat::Html: {
+            // Margins in CSS pixels (1/96 inch) from the twips, whatever the screen's resolution.
+            const std::unique_ptr<QTextDocument> copy(document()->clone());
+            layOutIndents(*copy, dpi(), CssPixelsPerInch);
+            completeFonts(*copy);
+            return copy->toHtml().toUtf8();
+        }
+        case FileFormat::PlainText:
+            return document()->toPlainText().toUtf8();
+        case FileFormat::Pdf:
+            return pdfBytes(path);
+        }
+    } catch (const sys::Exception& e) {
+        ui::showError(tr("Cannot save \"%1\": %2").arg(path, e.message()));
+    }
+    return std::nullopt;
+}
+
+bool RichTextEditor::saveAs(const QString& path) {
+    // The whole file is made in memory first, then saved in one go, so that a failure leaves the old
+    // file as it was.
+    const std::optional<QByteArray> bytes = fileBytes(path);
+    if (!bytes)
+        return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(buffer.data()) != buffer.data().size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit()) {
         ui::showError(tr("Cannot save \"%1\": %2").arg(path, file.errorString()));
         return false;
     }
@@ -350,6 +441,25 @@ void RichTextEditor::layOutPage() {
     m_edit->setLineWrapMode(QTextEdit::FixedPixelWidth);
     m_edit->setLineWrapColumnOrWidth(pageWidth() + 2 * qRound(document()->documentMargin()));
     emit pageChanged();
+}
+
+std::optional<QByteArray> RichTextEditor::pdfBytes(const QString& path) {
+    // The printer writes to a file of its own; its bytes then go to the save file.
+    QTemporaryFile out;
+    if (!out.open()) {
+        ui::showError(tr("Cannot save \"%1\": %2").arg(path, out.errorString()));
+        return std::nullopt;
+    }
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(out.fileName());
+    pdf.setPageLayout(printer().pageLayout());
+    if (!printTo(pdf)) {
+        ui::showError(tr("Cannot save \"%1\": the document could not be printed to it").arg(path));
+        return std::nullopt;
+    }
+    out.seek(0);
+    return out.readAll();
 }
 
 QPrinter& RichTextEditor::printer() {
@@ -411,13 +521,32 @@ bool RichTextEditor::printTo(QPrinter& printer) const {
     const int count = doc->pageCount();
     const int first = printer.fromPage() > 0 ? qMin(printer.fromPage(), count) : 1;
     const int last = printer.toPage() > 0 ? qMin(printer.toPage(), count) : count;
+    // Each page draws the lines whose middle lies on it. The layout draws every line that touches
+    // the area drawn, and a line may reach a little over a page's end: the area runs from the middle
+    // of the page's first line to the middle of its last.
+    QList<double> middles;
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i)
+            middles.append(layout->position().y() + layout->lineAt(i).rect().center().y());
+    }
+    auto linesOn = [&middles, width = page.width()](double top, double bottom) {
+        const auto first = std::lower_bound(middles.cbegin(), middles.cend(), top);
+        const auto end = std::lower_bound(first, middles.cend(), bottom);
+        return first == end ? QRectF() : QRectF(0, *first, width, std::max(*(end - 1) - *first, 0.01));
+    };
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, Qt::black);
     for (int number = first; number <= last; ++number) {
         if (number > first)
             printer.newPage();
         const QRectF shown(0, (number - 1) * page.height(), page.width(), page.height());
+        context.clip = linesOn(shown.top(), shown.bottom());
         painter.save();
         painter.translate(0, -shown.top());
-        doc->drawContents(&painter, shown);
+        painter.setClipRect(shown);
+        if (context.clip.isValid())
+            doc->documentLayout()->draw(&painter, context);
         painter.restore();
     }
     painter.end();

@@ -8,6 +8,7 @@
 #include "platform/richtext/documentmodel.h"
 #include "platform/richtext/richtexttypes.h"
 
+#include <QByteArray>
 #include <QPageLayout>
 #include <QString>
 #include <QTextCharFormat>
@@ -15,6 +16,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QPrinter;
 class QTextBlockFormat;
@@ -100,9 +102,12 @@ public:
     // ending gets the ending of the file type chosen in the dialog). Returns false when the user
     // cancelled or writing failed (the error was shown).
     bool save();
-    // Writes the document to path by its ending: ".odt" ODF text, ".htm"/".html" HTML, anything else
-    // plain text (UTF-8). The old file stays untouched when writing fails. On success path becomes
-    // fileName(); on failure the error is shown and false returned.
+    // Writes the document to path by its ending, without regard to case: ".odt" ODF text, ".docx"
+    // Office Open XML, ".htm"/".html" HTML, ".txt" plain text (UTF-8), ".pdf" the document printed
+    // at the page and margins of printer(). Any other ending is refused, as is a control character
+    // that ODF or Office Open XML cannot hold. The file is made in memory first and then replaces
+    // the old one at once. On success path becomes fileName(); on failure nothing is written, the
+    // error is shown and false returned.
     bool saveAs(const QString& path);
     // The print dialog (which also prints to a PDF file); prints the document when accepted.
     void print();
@@ -146,6 +151,9 @@ private:
     void layOutPage();
     // Takes over the page chosen in a printer dialog.
     void takePageFromPrinter();
+    // The bytes of the file that saveAs writes to path; nothing when the error was shown.
+    std::optional<QByteArray> fileBytes(const QString& path);
+    std::optional<QByteArray> pdfBytes(const QString& path);
     void mergeCursorBlockFormat(const QTextBlockFormat& fmt);
 
     RichTextEdit* m_edit;

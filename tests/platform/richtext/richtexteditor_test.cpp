@@ -443,9 +443,9 @@ TEST(RichTextEditor, CopyAndPasteKeepParagraphFormatsAndFonts) {
         unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), odf.fileName(), QStringLiteral("content.xml")});
         ASSERT_TRUE(unzip.waitForFinished());
         QStringList families;
-        for (const OdfParagraph& p : parseContent(unzip.readAllStandardOutput())) {
-            for (const OdfSpan& span : p.spans)
-                families.append(span.family);
+        for (const Paragraph& p : readOdf({unzip.readAllStandardOutput()}).paragraphs) {
+            for (const richtext::Run& run : p.runs)
+                families.append(run.fontName);
         }
         EXPECT_EQ(families, (QStringList{TNR, Arial}));
     }

@@ -42,6 +42,25 @@ QString KeySampler::rowIdName() const {
 }
 
 KeySampler::Sample KeySampler::sample(int count) {
+    const qint64 version = dataVersion();
+    if (version != m_keptVersion || count != m_keptCount) {
+        m_kept = takeSample(count);
+        m_keptCount = count;
+        m_keptVersion = version;
+    }
+    return m_kept;
+}
+
+qint64 KeySampler::dataVersion() {
+    sqlite3_stmt* s = statement(m_version, QStringLiteral("PRAGMA data_version"));
+    ResetOnExit reset{s};
+    const int rc = SqliteConnection::step(s);
+    if (rc != SQLITE_ROW)
+        m_connection.fail(msg::Message::CannotRead, rc);
+    return sqlite3_column_int64(s, 0);
+}
+
+KeySampler::Sample KeySampler::takeSample(int count) {
     Q_ASSERT(count >= 2);
     const QString table = SqliteConnection::quoted(m_connection.tableName());
     const QString rowId = rowIdName();

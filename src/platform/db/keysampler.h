@@ -24,13 +24,19 @@ public:
 
     // Reads at most count rows by row id (count >= 2). Exact when the row ids have no gaps and
     // count is at least the number of rows; otherwise each gap of row ids is estimated by the
-    // share of sampled ids that found no row. Throws EDBEngineError when the file cannot be read.
+    // share of sampled ids that found no row. The sample is kept and given again, without a read,
+    // while no other connection has committed to the file (SQLite's data_version) and count is
+    // the same. Throws EDBEngineError when the file cannot be read.
     Sample sample(int count);
     // Whether key a sorts before key b, as the table's key orders them (both stored keys of the
     // table, compared by the engine).
     bool less(const QVariantList& a, const QVariantList& b);
 
 private:
+    Sample takeSample(int count);
+    // SQLite's data_version of the file as this connection sees it: it changes when another
+    // connection commits.
+    qint64 dataVersion();
     sqlite3_stmt* statement(sqlite3_stmt*& kept, const QString& sql);
     QString rowIdName() const;
 
@@ -38,6 +44,10 @@ private:
     sqlite3_stmt* m_bounds = nullptr;
     sqlite3_stmt* m_sample = nullptr;
     sqlite3_stmt* m_less = nullptr;
+    sqlite3_stmt* m_version = nullptr;
+    Sample m_kept;
+    int m_keptCount = 0;
+    qint64 m_keptVersion = -1;
 };
 
 } // namespace db

@@ -111,6 +111,19 @@ TEST_F(Lookup, SampleOfASmallTableIsExact) {
     EXPECT_EQ(cursor.rowsBefore(sample, deleted), 3);
 }
 
+TEST_F(Lookup, SampleIsTakenAgainOnceAnotherConnectionHasCommitted) {
+    db::LookupCursor cursor(*table, {"Description"});
+    const db::LookupCursor::Sample before = cursor.sample(1024);
+    EXPECT_EQ(cursor.sample(1024).keys, before.keys); // nothing committed: the same sample
+    addRow(*table, {"A", "a", "1", "posted through the table's own connection"});
+    const db::LookupCursor::Sample after = cursor.sample(1024);
+    EXPECT_EQ(after.rows, before.rows + 1);
+    EXPECT_EQ(after.keys.size(), before.keys.size() + 1);
+    table->first();
+    table->deleteRecord();
+    EXPECT_EQ(cursor.sample(1024).rows, before.rows);
+}
+
 TEST_F(Lookup, SampleOfALargerTableReadsAtMostCountRows) {
     // 200 rows written in key order, then every second one deleted: a pattern that evenly spaced
     // row ids would all hit or all miss.

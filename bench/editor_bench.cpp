@@ -4,7 +4,7 @@
 // - a page change that numbers the job shown (one of ten jobs of its title) and ticks the boxes of
 //   its 27 entries, in an editor kept open, on job and job-description tables of that many rows;
 // - in the same tables, each compile of that job with all 27 boxes ticked: the job description by
-//   its Recompile button, the person specification by its own, and a page change to the emptied
+//   its Recompile button, the requirements report by its own, and a page change to the emptied
 //   job-description page, which compiles it;
 // - choosing a category on page "Key Objectives" (the search for the job's element, the range on
 //   the section, its first element, the job's post) on element libraries of that many elements,
@@ -83,10 +83,10 @@ QString groupDepartmentOf(int row) { return departmentOf(row % kJobsPerTitle); }
 enum class Layout {
     Open,       // every job its own title, numbered 1; no entries
     PageChange, // ten jobs to a title; as many entries as jobs, 27 of them the middle job's, which
-                // also has its fourteen person-specification texts
+                // also has its fourteen requirement texts
 };
 
-// The fourteen person-specification fields.
+// The fourteen requirement fields.
 const char* const kPersonSpecFields[] = {
     "Physical - M",     "Physical - D",          "Attainments - M",       "Attainments - D",    "Intelligence - M",
     "Intelligence - D", "Special Aptitudes - M", "Special Aptitudes - D", "Interest types - M", "Interest types - D",
@@ -177,7 +177,7 @@ private:
             });
     }
 
-    // The middle job's fourteen person-specification texts, two lines each.
+    // The middle job's fourteen requirement texts, two lines each.
     void fillPersonSpec() {
         QString assignments;
         for (const char* field : kPersonSpecFields)

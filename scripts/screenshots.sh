@@ -26,7 +26,7 @@ xdotool windowfocus --sync "$win"
 sleep 0.5
 # The first tab ("Job") sits at the top left of the notebook; clicking it gives the notebook the focus.
 eval "$(xdotool getwindowgeometry --shell "$win")"
-pages=(job key-objectives key-responsibilities key-duties person-spec job-description person-spec-report)
+pages=(job key-objectives key-responsibilities key-duties requirements job-description requirements-report)
 for i in "${!pages[@]}"; do
     if [ "$i" -eq 0 ]; then
         xdotool mousemove --window "$win" 30 52 click 1

@@ -1,7 +1,7 @@
 #pragma once
 // TJobDescription: the editor window that JobDesc runs once per call. A top panel (navigator over the
 // jobs, OK, Cancel, the two Recompile buttons) above a notebook of seven pages: the job record, the
-// three element pages, the person specification and the two compiled documents. The window owns
+// three element pages, the requirements page and the two compiled documents. The window owns
 // the five tables with their data sources and field objects (JobTables) and every control below;
 // they go when the window is freed, and tables still open close then, dropping a pending edit.
 //
@@ -65,7 +65,7 @@ public:
         QString guidance;
     };
     // The fourteen boxes row by row, each row's mandatory box before its discretionary one. Filled
-    // by the layout; the person-specification compiler reads them in this order.
+    // by the layout; the requirements-report compiler reads them in this order.
     const QList<PersonSpecBox>& PersonSpecBoxes() const { return FPersonSpecBoxes; }
 
     // Areas of the window.
@@ -307,8 +307,8 @@ public:
     // in the error box and ends it at that step; at a read-only level that is the first step.
     void Tab1Click();
 
-    // Entry handlers of the fourteen person-specification boxes: each gives its own box its
-    // guidance hint (jobdescription_personspec.cpp).
+    // Entry handlers of the fourteen requirement boxes: each gives its own box its
+    // guidance hint (jobdescription_requirements.cpp).
     void PhysMDblClick();
     void PhysDDblClick();
     void AttainMDblClick();
@@ -332,7 +332,7 @@ public:
     void CompjobClick();
     // "Recompile Job Description": clears WPRichText1, then compiles.
     void Button5Click();
-    // "Recompile Person Specification": clears personwp, then compiles the person specification.
+    // "Recompile Person Specification": clears personwp, then compiles the requirements report.
     void Button6Click();
 
     // The job page (jobdescription_jobpage.cpp).
@@ -441,7 +441,7 @@ private:
     // unticks none.
     void RefreshCategoryChecks();
 
-    // The person specification (page "Person Specification Report"), built in personwp from the
+    // The requirements report (page "Person Specification Report"), built in personwp from the
     // fourteen boxes and their fields of the job shown; changes nothing else.
     void CompilePersonSpec();
     // Reads the pay table's current row again, so the figures show what another connection (a

@@ -1,11 +1,11 @@
 // The two document pages: compiling the job description (which also stores the job's three key
-// texts) and the person specification, and their Recompile buttons. The values are gathered here
+// texts) and the requirements report, and their Recompile buttons. The values are gathered here
 // from the job, its entries and the controls; the compilers in src/documents build the documents.
 
 #include "editor/jobdescription.h"
 
 #include "documents/jobdescriptioncompiler.h"
-#include "documents/personspeccompiler.h"
+#include "documents/requirementscompiler.h"
 #include "platform/richtext/richtexteditor.h"
 #include "platform/ui/messagebox.h"
 
@@ -13,7 +13,7 @@
 
 namespace {
 
-// The headings of the seven person-specification attributes in the order of the report: the row
+// The seven requirement headings in the order of the report: the row
 // labels of page "Person Specification".
 const QStringList kAttributeHeadings{"Physical",       "Attainments", "Intelligence", "Special Aptitude",
                                      "Interest Types", "Disposition", "Circumstances"};

@@ -53,7 +53,7 @@ QString inDocument(const QString& text);
 QList<richtext::Paragraph> jobDescriptionDocument(const QString& title, const QString& department,
                                                   const QString& section, const QString& objectives,
                                                   const QString& responsibilities, const QString& duties);
-// The person specification: a heading and a field text for each attribute written.
+// The requirements report: a heading and a field text for each attribute written.
 using Attributes = QList<std::pair<QString, QString>>;
 QList<richtext::Paragraph> personSpecDocument(const QString& title, const QString& department, const QString& section,
                                               const Attributes& mandatory, const Attributes& discretionary);

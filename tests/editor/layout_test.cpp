@@ -193,9 +193,9 @@ TEST_F(LayoutTest, PlacesAndCaptions) {
     }
 }
 
-// The person-specification page's row labels, right-aligned in their places, end at x = 124 (as
+// The requirements page's row labels, right-aligned in their places, end at x = 124 (as
 // drawn: the last column of ink, which may stop a pixel or two short of the glyph's advance).
-TEST_F(LayoutTest, PersonSpecificationRowLabelsEndAt124) {
+TEST_F(LayoutTest, RequirementsRowLabelsEndAt124) {
     for (const char* name : {"Label21", "Label22", "Label30", "Label32", "Label33", "Label34", "Label35"}) {
         SCOPED_TRACE(name);
         auto* label = qobject_cast<QLabel*>(ui::requireControl(*editor, name));
@@ -438,7 +438,7 @@ QString focusedControl(const QStringList& names) {
     return QStringLiteral("<none>");
 }
 
-// Tab walks the job page and the person specification boxes in their set orders.
+// Tab walks the job page and the requirement boxes in their set orders.
 TEST_F(LayoutTest, TabOrder) {
     const struct {
         int page;
@@ -457,7 +457,7 @@ TEST_F(LayoutTest, TabOrder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.order.first().toStdString());
         editor->Tab1->setPageIndex(c.page);
-        // The person specification boxes take Tab as text; for the walk they pass it on.
+        // The requirement boxes take Tab as text; for the walk they pass it on.
         for (const QString& name : c.order) {
             if (auto* box = qobject_cast<ui::DBMemo*>(ui::findControl(*editor, name)))
                 box->setWantTabs(false);

@@ -89,7 +89,7 @@ TEST(MirvanTables, SampleDataHangsTogether) {
     EXPECT_GE(rowCount(t.Job), 12);
     EXPECT_TRUE(t.EmplJob->isEmpty());
 
-    // Every job has a grade of the pay table and a number; some have a person specification.
+    // Every job has a grade of the pay table and a number; some have a requirements report.
     QSet<QString> departments;
     int withPersonSpec = 0;
     for (t.Job->first(); !t.Job->eof(); t.Job->next()) {

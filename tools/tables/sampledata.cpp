@@ -20,7 +20,7 @@ const PayGrade kPayGrades[] = {
     {"B2", 6, 19500.00, 24600.00, 15.10}, {"C1", 8, 24000.00, 33500.00, 0.00},  {"M1", 10, 32000.00, 46000.00, 0.00},
 };
 
-// A requirement of the person specification: the job's field object and its text.
+// One requirement text: the job's field object and its text.
 using SpecField = db::Field* jobdata::JobTables::*;
 struct Requirement {
     SpecField field = nullptr;

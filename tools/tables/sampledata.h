@@ -1,5 +1,5 @@
 #pragma once
-// The demo's sample data: pay grades, jobs with person specifications, element texts and rated
+// The demo's sample data: pay grades, jobs with requirement texts, element texts and rated
 // job-description entries.
 
 #include <QString>

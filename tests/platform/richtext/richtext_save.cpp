@@ -1,9 +1,9 @@
-// richtext-save DIR: compiles a job description and a person specification in a rich-text editor
+// richtext-save DIR: compiles a job description and a requirements report in a rich-text editor
 // and saves each as DIR/jd.* and DIR/ps.* in every format that the editor saves; prints the
 // editor's logical DPI. Tests run it at different screen resolutions and compare the files.
 
 #include "documents/jobdescriptioncompiler.h"
-#include "documents/personspeccompiler.h"
+#include "documents/requirementscompiler.h"
 #include "platform/richtext/richtexteditor.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // editor's, for both compiled documents and for text that the old writer changed.
 
 #include "documents/jobdescriptioncompiler.h"
-#include "documents/personspeccompiler.h"
+#include "documents/requirementscompiler.h"
 #include "platform/richtext/documentcontent.h"
 #include "platform/richtext/richtexteditor.h"
 #include "platform/ui/scripteduser.h"

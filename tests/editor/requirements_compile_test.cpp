@@ -1,4 +1,4 @@
-// The person-specification compiler through the real editor window on real table files: the report
+// The requirements-report compiler through the real editor window on real table files: the report
 // on page "Person Specification Report" from the fourteen boxes of the job, and its Recompile
 // button.
 

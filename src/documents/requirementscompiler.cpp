@@ -1,4 +1,4 @@
-#include "documents/personspeccompiler.h"
+#include "documents/requirementscompiler.h"
 
 #include "platform/richtext/richtexteditor.h"
 

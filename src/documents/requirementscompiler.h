@@ -1,5 +1,5 @@
 #pragma once
-// The person-specification compiler: the report of a job's mandatory and discretionary
+// The requirements-report compiler: the report of a job's mandatory and discretionary
 // requirements, built in a rich-text editor from the texts of its fourteen boxes. It stores
 // nothing and checks nothing.
 
@@ -18,7 +18,7 @@ struct Requirement {
     QString text;
 };
 
-// Replaces editor's document by the person specification of job: the heading block, then
+// Replaces editor's document by the requirements report of job: the heading block, then
 // "Mandatory Requirements" and "Discretionary Requirements", each followed by its attributes in
 // the order given whose line count is not 0: the heading (14 points, bold) and the text followed by
 // one blank (12 points) as one paragraph whose lines are line breaks, indented 360 / 360 / 1440.

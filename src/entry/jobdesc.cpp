@@ -10,6 +10,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/windowsystem.h"
 
+#include <QThreadPool>
 #include <cstdio>
 #include <memory>
 
@@ -32,8 +33,12 @@ void runEditor(const QString& title, const QString& department, const QString& s
     editor.reset();
     // Without the host's own event loop nothing would run the pay-scale windows once the call
     // has returned: they close with the editor. A host with one keeps them open.
-    if (application.ownsQApplication())
+    if (application.ownsQApplication()) {
         application.freeModelessForms();
+        // Nor does anything need Qt's pooled worker threads (laying text out starts some): end
+        // them now rather than leave them idling into the host's exit.
+        QThreadPool::globalInstance()->waitForDone();
+    }
 }
 
 void warnHost(const char* className) noexcept {
@@ -57,10 +62,12 @@ extern "C" MIRVAN_EXPORT void MIRVAN_CALL JobDesc(const char* title, const char*
     try {
         // Without windows there is no editor and no message box to show: the call returns with one
         // line on standard error, and at a refused level (which opens nothing) with none.
-        if (const ui::WindowSystem system = ui::probeWindowSystem(); !system.available()) {
+        try {
+            ui::Application::instance();
+        } catch (const ui::ENoWindowSystem& e) {
             if (readAccessLevel() != AccessLevel::Refused)
                 std::fprintf(stderr, "libMirvan.so: cannot show the job description editor: %s\n",
-                             system.problem.toLocal8Bit().constData());
+                             e.message().toLocal8Bit().constData());
             return;
         }
         runEditor(titleRef.text(), departmentRef.text(), sectionRef.text());

@@ -33,11 +33,6 @@ Xvfb::~Xvfb() {
 QProcessEnvironment Xvfb::clientEnvironment() const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", m_display);
-    QString asan = env.value("ASAN_OPTIONS");
-    if (!asan.isEmpty()) {
-        asan.replace("detect_leaks=1", "detect_leaks=0");
-        env.insert("ASAN_OPTIONS", asan);
-    }
     return env;
 }
 

@@ -15,10 +15,7 @@ public:
     Xvfb();
     ~Xvfb();
     const QString& display() const { return m_display; }
-    // The environment of a program shown on this server: DISPLAY set, and no leak check at its
-    // exit. LeakSanitizer's tracer now and then dies of a segmentation fault while it stops the X
-    // and D-Bus threads of an exiting Qt program under load, which fails the program although no
-    // leak was found; the same code runs leak-checked in the headless tests.
+    // The environment of a program shown on this server: this process's, with DISPLAY set.
     QProcessEnvironment clientEnvironment() const;
 
 private:

@@ -99,7 +99,7 @@ Application& Application::instance() {
         // probe's X connection stays open until the application object is made.
         const WindowSystem system = probeWindowSystem();
         if (!system.available())
-            throw sys::Exception(system.problem);
+            throw ENoWindowSystem(system.problem);
         const bool create = !QCoreApplication::instance();
         if (create) {
             // The host has no application object of its own: make one for the life of the process.

@@ -5,6 +5,7 @@
 
 #include "platform/ui/form.h"
 #include "platform/ui/userscript.h"
+#include "platform/ui/windowsystem.h"
 
 #include <QList>
 #include <QObject>
@@ -18,7 +19,7 @@ namespace ui {
 class Application : public QObject {
     Q_OBJECT
 public:
-    // The one application object; created on the first call. Throws sys::Exception, with the
+    // The one application object; created on the first call. Throws ENoWindowSystem, with the
     // problem that probeWindowSystem names, when no window can be shown.
     static Application& instance();
     // Before the library that holds this code is unloaded from a host with a QApplication of its

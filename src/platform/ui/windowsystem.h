@@ -3,6 +3,8 @@
 // process when the plugin cannot start (no display, or a display that does not answer), so the
 // application object asks here first.
 
+#include "platform/system/exception.h"
+
 #include <QByteArray>
 #include <QString>
 #include <memory>
@@ -28,5 +30,11 @@ struct WindowSystem {
 // plugin is installed; else none. The X test connection is held by the result; any other is closed
 // at once.
 WindowSystem probeWindowSystem();
+
+// Raised by Application::instance() when no window can be shown; the message is the problem.
+class ENoWindowSystem : public sys::Exception {
+public:
+    using Exception::Exception;
+};
 
 } // namespace ui

@@ -6,11 +6,11 @@
 
 #include "qtprinting.h"
 #include "tempdir.h"
+#include "tool.h"
 
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -19,13 +19,7 @@
 namespace richtext {
 namespace {
 
-QString run(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished() || p.exitCode() != 0)
-        ADD_FAILURE() << program.toStdString() << ": " << p.readAllStandardError().toStdString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using testsupport::runTool;
 
 class RichTextPdf : public ::testing::Test {
 protected:
@@ -40,11 +34,12 @@ protected:
         EXPECT_EQ(user.shown(), ui::Shown()); // no error
     }
 
-    QString info() { return run(QStringLiteral("pdfinfo"), {pdf}); }
+    QString info() { return runTool(QStringLiteral("pdfinfo"), {pdf}); }
     // The printed lines, without the empty ones and the page ends.
     QStringList lines() {
         QStringList printed;
-        const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        const QString text =
+            runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         for (const QString& line : text.split(u'\n')) {
             const QString trimmed = QString(line).remove(u'\f').trimmed();
             if (!trimmed.isEmpty())
@@ -56,7 +51,7 @@ protected:
     QPointF firstWord() {
         static const QRegularExpression word(QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)")re"));
         const QRegularExpressionMatch m =
-            word.match(run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+            word.match(runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
         EXPECT_TRUE(m.hasMatch());
         return {m.captured(1).toDouble(), m.captured(2).toDouble()};
     }

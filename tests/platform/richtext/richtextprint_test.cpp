@@ -5,6 +5,7 @@
 #include "platform/ui/scripteduser.h"
 
 #include "tempdir.h"
+#include "tool.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QComboBox>
@@ -15,7 +16,6 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -29,13 +29,7 @@
 namespace richtext {
 namespace {
 
-QString run(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished() || p.exitCode() != 0)
-        ADD_FAILURE() << program.toStdString() << ": " << p.readAllStandardError().toStdString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using testsupport::runTool;
 
 class RichTextPrint : public ::testing::Test {
 protected:
@@ -96,16 +90,18 @@ protected:
     // The printed page's size in points, from pdfinfo.
     QSizeF pageSize() {
         const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)"))
-                                              .match(run(QStringLiteral("pdfinfo"), {pdf}));
+                                              .match(runTool(QStringLiteral("pdfinfo"), {pdf}));
         return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
     }
 
     int pages() {
         const QRegularExpressionMatch m =
-            QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run(QStringLiteral("pdfinfo"), {pdf}));
+            QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(runTool(QStringLiteral("pdfinfo"), {pdf}));
         return m.hasMatch() ? m.captured(1).toInt() : 0;
     }
-    QString text() { return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}); }
+    QString text() {
+        return runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    }
     // Left and right edge of each printed word, in points.
     struct Word {
         int page;
@@ -118,7 +114,7 @@ protected:
             QStringLiteral(R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)"[^>]*>([^<]*)</word>)re"));
         QList<Word> found;
         int page = 0;
-        const QString boxes = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        const QString boxes = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
         for (auto it = item.globalMatch(boxes); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
             if (m.captured(4).isNull() && m.captured(1).isNull()) {
@@ -134,7 +130,7 @@ protected:
         static const QRegularExpression word(
             QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)"[^>]*>([^<]*)</word>)re"));
         QHash<QString, std::pair<double, double>> edges;
-        const QString boxes = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        const QString boxes = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
         for (auto it = word.globalMatch(boxes); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
             edges.insert(m.captured(3), {m.captured(1).toDouble(), m.captured(2).toDouble()});

@@ -40,7 +40,9 @@ QString columnText(sqlite3_stmt* statement, int index) {
 SqliteConnection::SqliteConnection(const QString& path, bool readOnly)
     : m_path(path), m_folder(QFileInfo(path).absolutePath()), m_folderName(QFile::encodeName(m_folder)) {
     checkFile(readOnly);
-    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    // A connection is used by the thread that opened it only: no locking of the engine's own mutex
+    // around every call (the engine's multi-thread mode for this connection).
+    const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
     m_db.reset(db); // closed by the member's destructor on every way out

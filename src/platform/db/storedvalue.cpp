@@ -155,6 +155,12 @@ QVariant fromText(const FieldDef& def, int min, int max, const QString& text) {
 }
 
 QVariant keyFromText(const FieldDef& def, int min, int max, const QString& text) {
+    // Text, the usual key, directly: what fromText and toStored give for it, without the two
+    // intermediate values.
+    if (def.type == FieldType::Text) {
+        const QString cut = def.size > 0 ? textcodec::cut(text, def.size) : text;
+        return cut.isEmpty() ? QString(QLatin1String("")) : cut;
+    }
     return toStored(def.type, true, fromText(def, min, max, text));
 }
 

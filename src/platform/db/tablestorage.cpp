@@ -22,6 +22,13 @@ struct ResetOnExit {
 
 TableStorage::TableStorage(const QString& path, bool readOnly) : m_connection(path, readOnly) {}
 
+void TableStorage::checkWritable() const {
+    if (m_writable)
+        return;
+    m_connection.checkWritable();
+    m_writable = true;
+}
+
 void TableStorage::setSelect(const QList<int>& columns) {
     m_select = columns;
     m_keyInSelect.clear();
@@ -222,22 +229,28 @@ bool TableStorage::readRow(sqlite3_stmt* s, bool forward, const QVariantList* fr
         m_connection.fail(msg::Message::CannotRead, rc);
     const auto& cols = m_connection.columns();
     m_rowKey.resize(m_keyInSelect.size());
+    QVariant* const rowKey = m_rowKey.data();
     for (qsizetype k = 0; k < m_keyInSelect.size(); ++k) {
         const int at = m_keyInSelect[k];
-        SqliteConnection::readColumn(s, at, cols[m_select[at]].def.type, &m_rowKey[k]);
+        SqliteConnection::readColumn(s, at, cols[m_select[at]].def.type, &rowKey[k]);
     }
     if (from &&
         !(forward ? storedvalue::compareKeys(*from, m_rowKey) < 0 : storedvalue::compareKeys(m_rowKey, *from) < 0))
         msg::raise(msg::Message::Damaged, {m_connection.path()});
-    // Key columns take their value from the stored key just read; the others straight from the row.
+    // Key columns take their value from the stored key just read (a text that is not empty is its
+    // own value); the others straight from the row.
     values->resize(m_select.size());
+    QVariant* const out = values->data();
     for (qsizetype i = 0; i < m_select.size(); ++i) {
         const FieldType type = cols[m_select[i]].def.type;
         const int k = m_keyPositionOf[i];
-        if (k >= 0)
-            (*values)[i] = storedvalue::fromStored(type, m_rowKey[k]);
+        if (k < 0)
+            SqliteConnection::readValue(s, int(i), type, &out[i]);
+        else if (type == FieldType::Text && rowKey[k].typeId() == QMetaType::QString &&
+                 !static_cast<const QString*>(rowKey[k].constData())->isEmpty())
+            out[i] = rowKey[k];
         else
-            SqliteConnection::readValue(s, int(i), type, &(*values)[i]);
+            out[i] = storedvalue::fromStored(type, rowKey[k]);
     }
     key->swap(m_rowKey);
     return true;
@@ -368,6 +381,7 @@ void TableStorage::remove(const QVariantList& key) {
 }
 
 void TableStorage::writeFailed(int rc, const QVariantList& key) {
+    m_writable = false;
     if (rc == SQLITE_CONSTRAINT_PRIMARYKEY || rc == SQLITE_CONSTRAINT_UNIQUE) {
         // The key's values as its fields show them, in key order.
         QStringList values;

@@ -32,7 +32,9 @@ public:
     const SqliteConnection& connection() const { return m_connection; }
     SqliteConnection& connection() { return m_connection; }
     // Throws EDBEngineError when a write could not succeed (see SqliteConnection::checkWritable).
-    void checkWritable() const { m_connection.checkWritable(); }
+    // A pass is kept until a write fails, so that editing row after row asks the system once; a
+    // file or folder that becomes unwritable later is named by the failing write itself.
+    void checkWritable() const;
     // The columns (indices into connection().columns()) that rows hold, in that order. Writes need
     // every column; key columns must be among them. Call before any read or write.
     void setSelect(const QList<int>& columns);
@@ -113,6 +115,7 @@ private:
     QString m_columnList;
     QHash<int, sqlite3_stmt*> m_statements;
     sqlite3_stmt* m_control[3] = {};
+    mutable bool m_writable = false;          // checkWritable passed and no write has failed since
     std::vector<QByteArray> m_textParameters; // UTF-8 of the text bound to parameter i + 1
     QVariantList m_rowKey;                    // the key of the row being read
 };

@@ -1,5 +1,7 @@
 #include "platform/db/textcodec.h"
 
+#include <cstring>
+
 namespace db::textcodec {
 
 // Both directions write through a pointer into a buffer of the largest possible size and then
@@ -46,11 +48,18 @@ void encode(const QString& text, QByteArray* buffer) {
 
 namespace {
 
+// Eight bytes at a time: no byte of ASCII has its top bit set.
 bool isAscii(const char* data, qsizetype size) {
-    unsigned char any = 0;
-    for (qsizetype i = 0; i < size; ++i)
+    quint64 any = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, data + i, 8);
+        any |= word;
+    }
+    for (; i < size; ++i)
         any |= static_cast<unsigned char>(data[i]);
-    return any < 0x80;
+    return (any & 0x8080808080808080ULL) == 0;
 }
 
 } // namespace

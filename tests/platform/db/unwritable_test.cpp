@@ -151,4 +151,25 @@ TEST_F(Unwritable, APostIntoAReadOnlyFolderNamesIt) {
     EXPECT_EQ(rawRows(file(), "SELECT \"Description\" FROM Elem"), QStringList{"one"});
 }
 
+// Once a table has written, it does not ask the system again before each edit; a folder that
+// becomes read-only afterwards is named by the post that fails, and the next edit is refused again.
+TEST_F(Unwritable, AFolderProtectedAfterAPostIsNamedByTheNextPost) {
+    const std::string message = ("Cannot write table: " + file() + " (no journal can be created in the folder " +
+                                 data() + ": " + WriteProtect::reason() + ")")
+                                    .toStdString();
+    auto t = openTable(data(), "Elem");
+    t->edit();
+    t->fieldByName("Description")->setAsString("two");
+    t->post();
+    WriteProtect protect;
+    protect.folder(data(), dir.file("spare"), "Elem.DB");
+    t->edit();
+    t->fieldByName("Description")->setAsString("three");
+    EXPECT_THROW_MSG(t->post(), db::EDBEngineError, message);
+    t->cancel();
+    EXPECT_THROW_MSG(t->edit(), db::EDBEngineError, message);
+    EXPECT_EQ(t->state(), db::State::Browse);
+    EXPECT_EQ(rawRows(file(), "SELECT \"Description\" FROM Elem"), QStringList{"two"});
+}
+
 } // namespace

@@ -145,6 +145,7 @@ public:
     QString dataDir() const { return m_dir.filePath("data"); }
     QString settingsDir() const { return m_dir.path(); }
     // The job opened: the middle row.
+    int rows() const { return m_rows; }
     QString title() const { return m_layout == Layout::PageChange ? groupTitleOf(m_rows / 2) : titleOf(m_rows / 2); }
     QString department() const {
         return m_layout == Layout::PageChange ? groupDepartmentOf(m_rows / 2) : departmentOf(m_rows / 2);
@@ -336,6 +337,68 @@ void openEditor(benchmark::State& state, int rows) {
     memory.done(state, benchName(kOperations[0], rows));
 }
 
+// Runs the editor on the middle job of data and hands it to steps, which time their operation;
+// steps gives the failure to report, or nullptr. Nothing unexpected may be shown.
+void inEditor(benchmark::State& state, const EditorData& data, ui::ScriptedUser& user,
+              const std::function<const char*(TJobDescription&)>& steps) {
+    qputenv("WINDIR", data.settingsDir().toUtf8());
+    const char* failure = "the editor did not open";
+    user.onModal("TJobDescription", [&](ui::Form& form) {
+        failure = steps(static_cast<TJobDescription&>(form));
+        ui::findControl<QAbstractButton>(form, "Cancel1")->click();
+    });
+    const mirvan::LongString title(data.title().toStdString());
+    const mirvan::LongString department(data.department().toStdString());
+    const mirvan::LongString section("Head Office");
+    JobDesc(title.data(), department.data(), section.data());
+    if (!failure && (!user.unexpected().isEmpty() || !user.shown().isEmpty()))
+        failure = "something unexpected was shown";
+    if (failure)
+        state.SkipWithError(failure);
+}
+
+// One operation timed in the editor on the middle job of its tables: setUp once, then prepare
+// (untimed) before each act (timed), the first run untimed as it lays out what lives for the
+// editor; act gives false when the editor did not answer as it should (failed says how), tearDown
+// runs before the editor is left. setUp, prepare and tearDown may be empty.
+struct EditorStep {
+    std::function<void(TJobDescription&)> setUp;
+    std::function<void(TJobDescription&)> prepare;
+    std::function<bool(TJobDescription&)> act;
+    const char* failed;
+    std::function<void(TJobDescription&)> tearDown = nullptr;
+};
+
+void timeInEditor(benchmark::State& state, const EditorData& data, const Operation& op, const EditorStep& step) {
+    ui::ScriptedUser user;
+    inEditor(state, data, user, [&](TJobDescription& editor) -> const char* {
+        if (step.setUp)
+            step.setUp(editor);
+        if (step.prepare)
+            step.prepare(editor);
+        const char* failure = step.failed;
+        if (editor.JobJobTitle->asString() == data.title() && step.act(editor)) {
+            failure = nullptr;
+            const MemoryWatch memory;
+            for (auto _ : state) {
+                if (step.prepare) {
+                    state.PauseTiming();
+                    step.prepare(editor);
+                    state.ResumeTiming();
+                }
+                if (!step.act(editor)) {
+                    failure = step.failed;
+                    break;
+                }
+            }
+            memory.done(state, benchName(op, data.rows()));
+        }
+        if (step.tearDown)
+            step.tearDown(editor);
+        return failure;
+    });
+}
+
 // One page change by the user: true when it gave the job its number and ticked all 27 boxes.
 bool changePageOnce(TJobDescription& editor) {
     try {
@@ -359,40 +422,8 @@ void unnumber(TJobDescription& editor) {
 }
 
 void changePage(benchmark::State& state, int rows) {
-    const EditorData& data = editorData(rows, Layout::PageChange);
-    qputenv("WINDIR", data.settingsDir().toUtf8());
-    const char* const kFailed = "the page change did not number the job and tick its boxes";
-    const char* failure = "the editor did not open";
-    ui::ScriptedUser user;
-    user.onModal("TJobDescription", [&](ui::Form& form) {
-        auto& editor = static_cast<TJobDescription&>(form);
-        failure = kFailed;
-        // The first page change is not timed.
-        unnumber(editor);
-        if (editor.JobJobTitle->asString() != data.title() || !changePageOnce(editor))
-            return;
-        failure = nullptr;
-        const MemoryWatch memory;
-        for (auto _ : state) {
-            state.PauseTiming();
-            unnumber(editor);
-            state.ResumeTiming();
-            if (!changePageOnce(editor)) {
-                state.SkipWithError(kFailed);
-                break;
-            }
-        }
-        memory.done(state, benchName(kOperations[1], rows));
-        ui::findControl<QAbstractButton>(form, "Cancel1")->click();
-    });
-    const mirvan::LongString title(data.title().toStdString());
-    const mirvan::LongString department(data.department().toStdString());
-    const mirvan::LongString section("Head Office");
-    JobDesc(title.data(), department.data(), section.data());
-    if (failure)
-        state.SkipWithError(failure);
-    else if (!user.unexpected().isEmpty() || !user.shown().isEmpty())
-        state.SkipWithError("a message was shown");
+    timeInEditor(state, editorData(rows, Layout::PageChange), kOperations[1],
+                 {nullptr, unnumber, changePageOnce, "the page change did not number the job and tick its boxes"});
 }
 
 // One compile in the open editor: true when it gave its document.
@@ -422,48 +453,16 @@ bool pageChangeWithCompile(TJobDescription& editor) {
     return editor.WPRichText1->paragraphCount() == 12;
 }
 
+void tickAllBoxes(TJobDescription& editor) {
+    for (const TJobDescription::CategoryBox& c : editor.CategoryBoxes())
+        c.box->setChecked(true);
+}
+
 // Opens the editor on the middle job of the page-change tables with all 27 boxes ticked and times
 // one kind of compile in it.
 void compileInEditor(benchmark::State& state, int rows, const Operation& op, Compile compile, Prepare prepare) {
-    const EditorData& data = editorData(rows, Layout::PageChange);
-    qputenv("WINDIR", data.settingsDir().toUtf8());
-    const char* const kFailed = "the compile did not give its document";
-    const char* failure = "the editor did not open";
-    ui::ScriptedUser user;
-    user.onModal("TJobDescription", [&](ui::Form& form) {
-        auto& editor = static_cast<TJobDescription&>(form);
-        failure = kFailed;
-        for (const TJobDescription::CategoryBox& c : editor.CategoryBoxes())
-            c.box->setChecked(true);
-        if (prepare)
-            prepare(editor);
-        // The first compile lays out what lives for the editor; it is not timed.
-        if (editor.JobJobTitle->asString() != data.title() || !compile(editor))
-            return;
-        failure = nullptr;
-        const MemoryWatch memory;
-        for (auto _ : state) {
-            if (prepare) {
-                state.PauseTiming();
-                prepare(editor);
-                state.ResumeTiming();
-            }
-            if (!compile(editor)) {
-                state.SkipWithError(kFailed);
-                break;
-            }
-        }
-        memory.done(state, benchName(op, rows));
-        ui::findControl<QAbstractButton>(form, "Cancel1")->click();
-    });
-    const mirvan::LongString title(data.title().toStdString());
-    const mirvan::LongString department(data.department().toStdString());
-    const mirvan::LongString section("Head Office");
-    JobDesc(title.data(), department.data(), section.data());
-    if (failure)
-        state.SkipWithError(failure);
-    else if (!user.unexpected().isEmpty() || !user.shown().isEmpty())
-        state.SkipWithError("a message was shown");
+    timeInEditor(state, editorData(rows, Layout::PageChange), op,
+                 {tickAllBoxes, prepare, compile, "the compile did not give its document"});
 }
 
 void compileJobDescription(benchmark::State& state, int rows) {
@@ -474,26 +473,6 @@ void compilePersonSpec(benchmark::State& state, int rows) {
 }
 void changePageWithCompile(benchmark::State& state, int rows) {
     compileInEditor(state, rows, kOperations[4], pageChangeWithCompile, emptyJobDescriptionPage);
-}
-
-// Runs the editor on the middle job of data and hands it to steps, which time their operation;
-// steps gives the failure to report, or nullptr. Nothing unexpected may be shown.
-void inEditor(benchmark::State& state, const EditorData& data, ui::ScriptedUser& user,
-              const std::function<const char*(TJobDescription&)>& steps) {
-    qputenv("WINDIR", data.settingsDir().toUtf8());
-    const char* failure = "the editor did not open";
-    user.onModal("TJobDescription", [&](ui::Form& form) {
-        failure = steps(static_cast<TJobDescription&>(form));
-        ui::findControl<QAbstractButton>(form, "Cancel1")->click();
-    });
-    const mirvan::LongString title(data.title().toStdString());
-    const mirvan::LongString department(data.department().toStdString());
-    const mirvan::LongString section("Head Office");
-    JobDesc(title.data(), department.data(), section.data());
-    if (!failure && (!user.unexpected().isEmpty() || !user.shown().isEmpty()))
-        failure = "something unexpected was shown";
-    if (failure)
-        state.SkipWithError(failure);
 }
 
 // "People" and "Buildings" of the resources group on page "Key Objectives" in turn, each choice
@@ -591,113 +570,79 @@ QString topShown(const ui::LookupComboBase* list) {
     return top.isValid() ? top.data().toString() : QString();
 }
 
-// One operation on the job page: prepare (untimed) and act (timed); act gives false when the
-// editor did not answer as it should.
-struct JobPageStep {
-    std::function<void(TJobDescription&)> prepare;
-    std::function<bool(TJobDescription&)> act;
-};
-
 // Opens the editor on the middle job of the opening's tables, with the job page shown, and times
-// one operation there.
-void onJobPage(benchmark::State& state, int rows, const Operation& op, const JobPageStep& step) {
-    const EditorData& data = editorData(rows, Layout::Open);
-    qputenv("WINDIR", data.settingsDir().toUtf8());
-    const char* const kFailed = "the job page did not answer as it should";
-    const char* failure = "the editor did not open";
-    ui::ScriptedUser user;
-    user.onModal("TJobDescription", [&](ui::Form& form) {
-        auto& editor = static_cast<TJobDescription&>(form);
-        failure = kFailed;
-        // The first run lays out what lives for the editor; it is not timed.
-        step.prepare(editor);
-        if (editor.JobJobTitle->asString() != data.title() || !step.act(editor))
-            return;
-        failure = nullptr;
-        const MemoryWatch memory;
-        for (auto _ : state) {
-            state.PauseTiming();
-            step.prepare(editor);
-            state.ResumeTiming();
-            const bool answered = step.act(editor);
-            state.PauseTiming();
-            QApplication::processEvents();
-            state.ResumeTiming();
-            if (!answered) {
-                state.SkipWithError(kFailed);
-                break;
-            }
-        }
-        memory.done(state, benchName(op, rows));
-        editor.DBLookupCombo1->closeUp();
-        ui::findControl<QAbstractButton>(form, "Cancel1")->click();
-    });
-    const mirvan::LongString title(data.title().toStdString());
-    const mirvan::LongString department(data.department().toStdString());
-    const mirvan::LongString section("Head Office");
-    JobDesc(title.data(), department.data(), section.data());
-    if (failure)
-        state.SkipWithError(failure);
-    else if (!user.unexpected().isEmpty() || !user.shown().isEmpty())
-        state.SkipWithError("a message was shown");
+// one operation there: prepare (untimed, after the events of the run before have been handled) and
+// act (timed). The look-up list is closed before the editor is left.
+void onJobPage(benchmark::State& state, int rows, const Operation& op,
+               const std::function<void(TJobDescription&)>& prepare, const std::function<bool(TJobDescription&)>& act) {
+    timeInEditor(state, editorData(rows, Layout::Open), op,
+                 {nullptr,
+                  [&](TJobDescription& editor) {
+                      QApplication::processEvents();
+                      prepare(editor);
+                  },
+                  act, "the job page did not answer as it should",
+                  [](TJobDescription& editor) { editor.DBLookupCombo1->closeUp(); }});
 }
 
 void lookupOpen(benchmark::State& state, int rows) {
-    onJobPage(state, rows, kOperations[8],
-              {[](TJobDescription& e) { e.DBLookupCombo1->closeUp(); },
-               [](TJobDescription& e) {
-                   e.DBLookupCombo1->dropDown();
-                   return e.DBLookupCombo1->isDroppedDown() && !topShown(e.DBLookupCombo1).isEmpty();
-               }});
+    onJobPage(
+        state, rows, kOperations[8], [](TJobDescription& e) { e.DBLookupCombo1->closeUp(); },
+        [](TJobDescription& e) {
+            e.DBLookupCombo1->dropDown();
+            return e.DBLookupCombo1->isDroppedDown() && !topShown(e.DBLookupCombo1).isEmpty();
+        });
 }
 
 void lookupEnd(benchmark::State& state, int rows) {
-    onJobPage(state, rows, kOperations[9],
-              {[rows](TJobDescription& e) {
-                   e.DBLookupCombo1->closeUp();
-                   e.Job->findKey({titleOf(rows / 2), departmentOf(rows / 2), "Head Office"});
-                   e.DBLookupCombo1->dropDown();
-               },
-               [rows](TJobDescription& e) {
-                   press(e.DBLookupCombo1->listView(), Qt::Key_End);
-                   return e.JobJobTitle->asString() == titleOf(rows - 1);
-               }});
+    onJobPage(
+        state, rows, kOperations[9],
+        [rows](TJobDescription& e) {
+            e.DBLookupCombo1->closeUp();
+            e.Job->findKey({titleOf(rows / 2), departmentOf(rows / 2), "Head Office"});
+            e.DBLookupCombo1->dropDown();
+        },
+        [rows](TJobDescription& e) {
+            press(e.DBLookupCombo1->listView(), Qt::Key_End);
+            return e.JobJobTitle->asString() == titleOf(rows - 1);
+        });
 }
 
 void lookupTyped(benchmark::State& state, int rows) {
-    onJobPage(state, rows, kOperations[10],
-              {[rows](TJobDescription& e) {
-                   e.DBLookupCombo1->closeUp();
-                   QLineEdit* edit = e.DBLookupCombo1->lineEdit();
-                   edit->setText(titleOf(rows / 3).chopped(1));
-                   edit->end(false);
-               },
-               [rows](TJobDescription& e) {
-                   const QString title = titleOf(rows / 3);
-                   press(e.DBLookupCombo1->lineEdit(), Qt::Key_0 + title.back().digitValue(), title.right(1));
-                   return e.DBLookupCombo1->isDroppedDown() && topShown(e.DBLookupCombo1) == title;
-               }});
+    onJobPage(
+        state, rows, kOperations[10],
+        [rows](TJobDescription& e) {
+            e.DBLookupCombo1->closeUp();
+            QLineEdit* edit = e.DBLookupCombo1->lineEdit();
+            edit->setText(titleOf(rows / 3).chopped(1));
+            edit->end(false);
+        },
+        [rows](TJobDescription& e) {
+            const QString title = titleOf(rows / 3);
+            press(e.DBLookupCombo1->lineEdit(), Qt::Key_0 + title.back().digitValue(), title.right(1));
+            return e.DBLookupCombo1->isDroppedDown() && topShown(e.DBLookupCombo1) == title;
+        });
 }
 
 void gradeChange(benchmark::State& state, int rows) {
     const int index = payGradesFor(rows) / 2 + 1;
-    onJobPage(state, rows, kOperations[11],
-              {[index](TJobDescription& e) {
-                   // Typing goes on in the job's edit, as after the first key of the grade.
-                   e.Job->edit();
-                   QLineEdit* edit = e.Paylookup->lineEdit();
-                   edit->setFocus(Qt::OtherFocusReason);
-                   edit->setText(payGrade(index).chopped(1));
-                   edit->end(false);
-               },
-               [index](TJobDescription& e) {
-                   const QString grade = payGrade(index);
-                   const QString last = grade.right(1);
-                   press(e.Paylookup->lineEdit(),
-                         last[0].isDigit() ? Qt::Key_0 + last[0].digitValue() : Qt::Key_A + (last[0].unicode() - u'A'),
-                         last);
-                   return e.PayGrade->asString() == grade && e.Points->text() == QString::number(index % 1000);
-               }});
+    onJobPage(
+        state, rows, kOperations[11],
+        [index](TJobDescription& e) {
+            // Typing goes on in the job's edit, as after the first key of the grade.
+            e.Job->edit();
+            QLineEdit* edit = e.Paylookup->lineEdit();
+            edit->setFocus(Qt::OtherFocusReason);
+            edit->setText(payGrade(index).chopped(1));
+            edit->end(false);
+        },
+        [index](TJobDescription& e) {
+            const QString grade = payGrade(index);
+            const QString last = grade.right(1);
+            press(e.Paylookup->lineEdit(),
+                  last[0].isDigit() ? Qt::Key_0 + last[0].digitValue() : Qt::Key_A + (last[0].unicode() - u'A'), last);
+            return e.PayGrade->asString() == grade && e.Points->text() == QString::number(index % 1000);
+        });
 }
 
 void printSummary(const bench::SummaryReporter& reporter) {

@@ -25,7 +25,10 @@ void read(sqlite3_stmt* stmt, int column, std::string& text) {
 } // namespace
 
 RawTable::RawTable(const QString& path) {
-    if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+    // Opened as the data layer opens its connections (one thread each, no engine mutex), so that the
+    // two sides differ only in the work around the engine's calls.
+    if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK)
         fail();
     sqlite3_busy_timeout(m_db, 5000);
     if (sqlite3_exec(m_db, "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL", nullptr, nullptr, nullptr) !=

@@ -211,15 +211,19 @@ QVariantList Table::storedRecord() const {
 }
 
 QVariantList Table::storedKeyValues(const QStringList& values) const {
+    QVariantList stored;
+    storedKeyValues(values, &stored);
+    return stored;
+}
+
+void Table::storedKeyValues(const QStringList& values, QVariantList* stored) const {
     if (values.size() > qsizetype(m_keyFields.size()))
         msg::raise(msg::Message::TooManyKeyValues, {fileName()});
-    QVariantList stored;
-    stored.reserve(values.size());
+    stored->resize(values.size());
     for (qsizetype i = 0; i < values.size(); ++i) {
         const Field& f = *m_keyFields[i];
-        stored.append(storedvalue::keyFromText(f.def(), f.minValue(), f.maxValue(), values[i]));
+        (*stored)[i] = storedvalue::keyFromText(f.def(), f.minValue(), f.maxValue(), values[i]);
     }
-    return stored;
 }
 
 void Table::moveFirst() { moveToEnd(true); }
@@ -274,8 +278,8 @@ void Table::step(bool forward) {
 bool Table::findKey(const QStringList& values) {
     checkActive();
     checkBrowseMode();
-    const QVariantList prefix = storedKeyValues(values);
-    if (!foundRow(m_storage->find(m_range, prefix, &m_record, &m_key)))
+    storedKeyValues(values, &m_searchKey);
+    if (!foundRow(m_storage->find(m_range, m_searchKey, &m_record, &m_key)))
         return false;
     m_bof = m_eof = false;
     notifyDataChanged(nullptr);

@@ -136,6 +136,7 @@ private:
     void notifyStateChanged();
     // The key values of a search or range in their stored form, converted by the key fields.
     QVariantList storedKeyValues(const QStringList& values) const;
+    void storedKeyValues(const QStringList& values, QVariantList* stored) const; // into *stored, reusing it
     QVariantList storedRecord() const;
     // The buffer and key from a stored row (a row just posted).
     void loadRow(const QVariantList& storedRow);
@@ -163,7 +164,8 @@ private:
     Bookmark m_key;        // stored key of the current row
     bool m_hasRow = false; // the cursor is on a stored row
     bool m_hasRange = false;
-    QVariantList m_range; // stored values of the range's leading key fields
+    QVariantList m_range;     // stored values of the range's leading key fields
+    QVariantList m_searchKey; // findKey's values in stored form, kept from one search to the next
 
     QString m_databaseName;
     QString m_tableName;

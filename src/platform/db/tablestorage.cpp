@@ -54,7 +54,7 @@ QVariantList TableStorage::keyOf(const Row& row) const {
 }
 
 // Parameters: the range values ?1..?R, then the key or prefix values, then the limit.
-QByteArray TableStorage::sql(Op op, int rangeCount, int prefixCount) const {
+QByteArray TableStorage::sql(Op op, int rangeCount, int prefixCount, bool one) const {
     const auto& cols = m_connection.columns();
     const auto& keys = m_connection.keyColumns();
     const QString table = SqliteConnection::quoted(m_connection.tableName());
@@ -151,16 +151,16 @@ QByteArray TableStorage::sql(Op op, int rangeCount, int prefixCount) const {
     if (!where.isEmpty())
         s += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     s += QStringLiteral(" ORDER BY ") + (desc ? descending : ascending).join(QLatin1Char(','));
-    s += QStringLiteral(" LIMIT ?%1").arg(++param);
+    s += one ? QStringLiteral(" LIMIT 1") : QStringLiteral(" LIMIT ?%1").arg(++param);
     return s.toUtf8();
 }
 
-sqlite3_stmt* TableStorage::statement(Op op, int rangeCount, int prefixCount) {
-    const int id = (op << 16) | (rangeCount << 8) | prefixCount;
+sqlite3_stmt* TableStorage::statement(Op op, int rangeCount, int prefixCount, bool one) {
+    const int id = (int(one) << 24) | (op << 16) | (rangeCount << 8) | prefixCount;
     auto it = m_statements.constFind(id);
     if (it != m_statements.constEnd())
         return *it;
-    sqlite3_stmt* s = m_connection.prepare(sql(op, rangeCount, prefixCount));
+    sqlite3_stmt* s = m_connection.prepare(sql(op, rangeCount, prefixCount, one));
     if (!s)
         m_connection.fail(msg::Message::CannotRead, sqlite3_extended_errcode(m_connection.handle()));
     m_statements.insert(id, s);
@@ -183,7 +183,7 @@ void TableStorage::bind(sqlite3_stmt* s, int index, const QVariant& value) {
     if (m_textParameters.size() < size_t(index))
         m_textParameters.resize(size_t(index));
     QByteArray& utf8 = m_textParameters[size_t(index) - 1];
-    textcodec::encode(value.toString(), &utf8);
+    textcodec::encode(*static_cast<const QString*>(value.constData()), &utf8);
     // A non-null pointer: the empty text, not NULL.
     sqlite3_bind_text64(s, index, utf8.isEmpty() ? "" : utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_STATIC,
                         SQLITE_UTF8);
@@ -221,7 +221,6 @@ bool TableStorage::readRow(sqlite3_stmt* s, bool forward, const QVariantList* fr
     if (!s)
         return false;
     ResetOnExit reset{s};
-    sqlite3_bind_int(s, sqlite3_bind_parameter_count(s), 1);
     const int rc = SqliteConnection::step(s);
     if (rc == SQLITE_DONE)
         return false;
@@ -289,30 +288,30 @@ QList<TableStorage::Row> TableStorage::last(const QVariantList& range, int limit
 }
 
 QList<TableStorage::Row> TableStorage::after(const QVariantList& range, const QVariantList& key, int limit) {
-    sqlite3_stmt* s = neighbour(true, range, key);
+    sqlite3_stmt* s = neighbour(true, range, key, false);
     return s ? read(s, limit, false, &key) : QList<Row>();
 }
 
 QList<TableStorage::Row> TableStorage::before(const QVariantList& range, const QVariantList& key, int limit) {
-    sqlite3_stmt* s = neighbour(false, range, key);
+    sqlite3_stmt* s = neighbour(false, range, key, false);
     return s ? read(s, limit, true, &key) : QList<Row>();
 }
 
-sqlite3_stmt* TableStorage::neighbour(bool forward, const QVariantList& range, const QVariantList& key) {
+sqlite3_stmt* TableStorage::neighbour(bool forward, const QVariantList& range, const QVariantList& key, bool one) {
     const int r = int(range.size());
     Q_ASSERT(key.size() == m_keyInSelect.size());
     if (r > 0 && std::equal(range.begin(), range.end(), key.begin())) {
         // The usual case: the row lies within the range, so only the rest of its key decides.
         if (r == key.size())
             return nullptr;
-        sqlite3_stmt* s = statement(forward ? AfterInRange : BeforeInRange, r, 0);
+        sqlite3_stmt* s = statement(forward ? AfterInRange : BeforeInRange, r, 0, one);
         int at = bind(s, 0, range);
         for (qsizetype i = r; i < key.size(); ++i)
             bind(s, ++at, key[i]);
         return s;
     }
     // No range, or a row outside it (a row just posted with another key): compare the whole key.
-    sqlite3_stmt* s = statement(forward ? After : Before, r, 0);
+    sqlite3_stmt* s = statement(forward ? After : Before, r, 0, one);
     bind(s, bind(s, 0, range), key);
     return s;
 }
@@ -326,35 +325,35 @@ QList<TableStorage::Row> TableStorage::from(const QVariantList& prefix, int limi
 }
 
 bool TableStorage::first(const QVariantList& range, QVariantList* values, QVariantList* key) {
-    sqlite3_stmt* s = statement(First, int(range.size()), 0);
+    sqlite3_stmt* s = statement(First, int(range.size()), 0, true);
     bind(s, 0, range);
     return readRow(s, true, nullptr, values, key);
 }
 
 bool TableStorage::last(const QVariantList& range, QVariantList* values, QVariantList* key) {
-    sqlite3_stmt* s = statement(Last, int(range.size()), 0);
+    sqlite3_stmt* s = statement(Last, int(range.size()), 0, true);
     bind(s, 0, range);
     return readRow(s, false, nullptr, values, key);
 }
 
 bool TableStorage::after(const QVariantList& range, const QVariantList& from, QVariantList* values, QVariantList* key) {
-    return readRow(neighbour(true, range, from), true, &from, values, key);
+    return readRow(neighbour(true, range, from, true), true, &from, values, key);
 }
 
 bool TableStorage::before(const QVariantList& range, const QVariantList& from, QVariantList* values,
                           QVariantList* key) {
-    return readRow(neighbour(false, range, from), false, &from, values, key);
+    return readRow(neighbour(false, range, from, true), false, &from, values, key);
 }
 
 bool TableStorage::find(const QVariantList& range, const QVariantList& prefix, QVariantList* values,
                         QVariantList* key) {
-    sqlite3_stmt* s = statement(Find, int(range.size()), int(prefix.size()));
+    sqlite3_stmt* s = statement(Find, int(range.size()), int(prefix.size()), true);
     bind(s, bind(s, 0, range), prefix);
     return readRow(s, true, nullptr, values, key);
 }
 
 bool TableStorage::seek(const QVariantList& range, const QVariantList& exact, QVariantList* values, QVariantList* key) {
-    sqlite3_stmt* s = statement(Seek, int(range.size()), 0);
+    sqlite3_stmt* s = statement(Seek, int(range.size()), 0, true);
     bind(s, bind(s, 0, range), exact);
     return readRow(s, true, nullptr, values, key);
 }

@@ -88,9 +88,11 @@ private:
     enum Control { Begin, Commit, Rollback };
     // The statement of a step from key, its parameters bound; nullptr when no row can follow (the
     // range covers the whole key).
-    sqlite3_stmt* neighbour(bool forward, const QVariantList& range, const QVariantList& key);
-    sqlite3_stmt* statement(Op op, int rangeCount, int prefixCount);
-    QByteArray sql(Op op, int rangeCount, int prefixCount) const;
+    sqlite3_stmt* neighbour(bool forward, const QVariantList& range, const QVariantList& key, bool one);
+    // A read's statement ends in LIMIT ? (pages, the limit bound by read) or, for single-row reads
+    // (one), in LIMIT 1.
+    sqlite3_stmt* statement(Op op, int rangeCount, int prefixCount, bool one = false);
+    QByteArray sql(Op op, int rangeCount, int prefixCount, bool one) const;
     // Binds values to the parameters from + 1 on; returns the last parameter bound. Text is bound
     // from buffers of the storage's own, kept until the parameter is bound again; the values must
     // stay unchanged until the statement has been reset.

@@ -70,7 +70,7 @@ WindowSystem probeWindowSystem() {
     if (QCoreApplication* host = QCoreApplication::instance()) {
         if (qobject_cast<QApplication*>(host))
             return {};
-        return {{}, QStringLiteral("the host application cannot show windows")};
+        return {{}, QStringLiteral("the host application cannot show windows"), {}};
     }
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         return {};
@@ -81,13 +81,13 @@ WindowSystem probeWindowSystem() {
     }
     const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
     if (!wayland.isEmpty() && waylandCompositorAnswers(wayland) && waylandPluginInstalled())
-        return {QByteArrayLiteral("wayland"), {}};
+        return {QByteArrayLiteral("wayland"), {}, {}};
 
     QString problem = x.isEmpty() ? QStringLiteral("DISPLAY is not set")
                                   : QStringLiteral("cannot connect to X display \"%1\"").arg(QString::fromLocal8Bit(x));
     if (!wayland.isEmpty())
         problem += QStringLiteral(", and Wayland display \"%1\" cannot be used").arg(QString::fromLocal8Bit(wayland));
-    return {{}, problem};
+    return {{}, problem, {}};
 }
 
 } // namespace ui

@@ -231,8 +231,9 @@ TEST(DialogTest, FileNameAnswerChoosesTheFileOrCancels) {
         dialog.setDefaultSuffix("odt");
         user.answerFileName("SaveDialog", c.answer);
         EXPECT_EQ(ui::Application::instance().runDialog(dialog), c.result);
-        if (c.result == QDialog::Accepted)
+        if (c.result == QDialog::Accepted) {
             EXPECT_EQ(dialog.selectedFiles(), QStringList{c.chosen});
+        }
     }
     EXPECT_EQ(user.unexpected(), QStringList());
 }

@@ -193,8 +193,16 @@ bool Table::foundRow(bool found) {
 void Table::loadRow(const QVariantList& storedRow) {
     Q_ASSERT(storedRow.size() == qsizetype(m_fields.size()));
     m_record.resize(storedRow.size());
-    for (qsizetype i = 0; i < storedRow.size(); ++i)
-        m_record[i] = storedvalue::fromStored(m_fields[i]->dataType(), storedRow[i]);
+    for (qsizetype i = 0; i < storedRow.size(); ++i) {
+        const FieldType type = m_fields[i]->dataType();
+        // A text or memo that is not empty reads back from its stored form as the same text: the
+        // buffer keeps it rather than decoding it again.
+        const QVariant& value = m_record[i];
+        if ((type == FieldType::Text || type == FieldType::Memo) && value.typeId() == QMetaType::QString &&
+            !static_cast<const QString*>(value.constData())->isEmpty())
+            continue;
+        m_record[i] = storedvalue::fromStored(type, storedRow[i]);
+    }
     m_key = m_storage->keyOf(storedRow);
     m_hasRow = true;
 }

@@ -362,27 +362,30 @@ void TableStorage::insert(const Row& row) {
     Q_ASSERT(row.size() == m_select.size());
     sqlite3_stmt* s = statement(Insert, 0, 0);
     bind(s, 0, row);
-    transaction(s, false, keyOf(row));
+    transaction(s, false, {nullptr, &row});
 }
 
 void TableStorage::update(const QVariantList& key, const Row& row) {
     Q_ASSERT(row.size() == m_select.size());
-    const bool sameKey = keyOf(row) == key && m_select.size() > m_keyInSelect.size();
+    bool sameKey = m_select.size() > m_keyInSelect.size();
+    for (qsizetype k = 0; sameKey && k < m_keyInSelect.size(); ++k)
+        sameKey = row[m_keyInSelect[k]] == key[k];
     sqlite3_stmt* s = statement(sameKey ? UpdateValues : Update, 0, 0);
     bind(s, bind(s, 0, row), key);
-    transaction(s, true, keyOf(row));
+    transaction(s, true, {nullptr, &row});
 }
 
 void TableStorage::remove(const QVariantList& key) {
     sqlite3_stmt* s = statement(Delete, 0, 0);
     bind(s, 0, key);
-    transaction(s, true, key);
+    transaction(s, true, {&key, nullptr});
 }
 
-void TableStorage::writeFailed(int rc, const QVariantList& key) {
+void TableStorage::writeFailed(int rc, WriteKey written) {
     m_writable = false;
     if (rc == SQLITE_CONSTRAINT_PRIMARYKEY || rc == SQLITE_CONSTRAINT_UNIQUE) {
         // The key's values as its fields show them, in key order.
+        const QVariantList key = written.key ? *written.key : keyOf(*written.row);
         QStringList values;
         const auto& keys = m_connection.keyColumns();
         for (qsizetype i = 0; i < key.size(); ++i) {
@@ -400,7 +403,7 @@ void TableStorage::writeFailed(int rc, const QVariantList& key) {
 // Runs the bound write statement s between BEGIN IMMEDIATE and COMMIT; any failure rolls back.
 // BEGIN IMMEDIATE takes the write lock first (waiting for a busy file), so that a reader's lock
 // can never turn into a deadlock on commit.
-void TableStorage::transaction(sqlite3_stmt* s, bool mustChange, const QVariantList& key) {
+void TableStorage::transaction(sqlite3_stmt* s, bool mustChange, WriteKey key) {
     ResetOnExit reset{s};
     sqlite3* db = m_connection.handle();
     if (!sqlite3_get_autocommit(db))

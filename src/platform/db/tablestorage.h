@@ -104,11 +104,16 @@ private:
     // The one row of s, checked against from as read checks it, into *values and *key.
     bool readRow(sqlite3_stmt* s, bool forward, const QVariantList* from, QVariantList* values, QVariantList* key);
     void checkOrder(const QList<Row>& rows, const QVariantList* from, bool forward) const;
-    // key: the row's key, for the message of a key violation.
-    void transaction(sqlite3_stmt* s, bool mustChange, const QVariantList& key);
+    // The key a write names in a key violation: given, or that of the row written, taken from the
+    // row only when the message needs it.
+    struct WriteKey {
+        const QVariantList* key;
+        const Row* row;
+    };
+    void transaction(sqlite3_stmt* s, bool mustChange, WriteKey key);
     // Runs BEGIN IMMEDIATE, COMMIT or ROLLBACK, each prepared once; the engine's result code.
     int control(Control c);
-    [[noreturn]] void writeFailed(int rc, const QVariantList& key);
+    [[noreturn]] void writeFailed(int rc, WriteKey key);
 
     SqliteConnection m_connection;
     QList<int> m_select;

@@ -27,9 +27,9 @@ BenchFile::BenchFile(int rows, const QString& parent)
                    bindText(insert, 3, titleOf(group, item));
                    sqlite3_bind_int(insert, 4, gradeOf(group, item));
                    sqlite3_bind_double(insert, 5, payOf(group, item));
-                   // A memo is stored as a blob of its UTF-8 text, as the data layer stores it.
-                   const QByteArray notes = notesOf(group, item).toUtf8();
-                   sqlite3_bind_blob(insert, 6, notes.constData(), int(notes.size()), SQLITE_TRANSIENT);
+                   // A memo that no numeric affinity could read as a number is text, as the data
+                   // layer stores it.
+                   bindText(insert, 6, notesOf(group, item));
                });
 }
 

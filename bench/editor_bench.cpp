@@ -182,7 +182,7 @@ private:
     void fillPersonSpec() {
         QString assignments;
         for (const char* field : kPersonSpecFields)
-            assignments += QStringLiteral("%1\"%2\" = CAST('%2 needed\r\nfor the job' AS BLOB)")
+            assignments += QStringLiteral("%1\"%2\" = '%2 needed\r\nfor the job'")
                                .arg(assignments.isEmpty() ? "" : ", ", QLatin1String(field));
         const QByteArray update = QStringLiteral(R"(UPDATE "JOB" SET %1 WHERE "Job Title" = ?1 AND "Department" = ?2)")
                                       .arg(assignments)
@@ -209,10 +209,7 @@ private:
                           });
     }
 
-    static void bindMemo(sqlite3_stmt* insert, int index, const QString& text) {
-        const QByteArray utf8 = text.toUtf8();
-        sqlite3_bind_blob(insert, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-    }
+    static void bindMemo(sqlite3_stmt* insert, int index, const QString& text) { bench::bindText(insert, index, text); }
 
     void write(const QString& name, const QString& text) const {
         QFile file(m_dir.filePath(name));

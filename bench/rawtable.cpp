@@ -112,7 +112,7 @@ void RawTable::insert(const Row& row) {
     bindText(m_insert, 3, row.title);
     sqlite3_bind_int(m_insert, 4, row.grade);
     sqlite3_bind_double(m_insert, 5, row.pay);
-    sqlite3_bind_blob(m_insert, 6, row.notes.data(), int(row.notes.size()), SQLITE_STATIC); // memo: a blob
+    bindText(m_insert, 6, row.notes); // memo: text, as the data layer stores one that reads as no number
     run(m_insert);
     run(m_commit);
     m_row = row;

@@ -200,10 +200,14 @@ void SqliteConnection::bind(sqlite3_stmt* statement, int index, const QVariant& 
         break;
     }
     case QMetaType::QByteArray: {
-        const QByteArray bytes = stored.toByteArray();
-        // A non-null pointer: an empty blob, not NULL.
-        sqlite3_bind_blob64(statement, index, bytes.isEmpty() ? "" : bytes.constData(), sqlite3_uint64(bytes.size()),
-                            SQLITE_TRANSIENT);
+        // A memo. A non-null pointer: an empty blob, not NULL.
+        const QByteArray& bytes = *static_cast<const QByteArray*>(stored.constData());
+        if (bytes.isEmpty() || storedvalue::memoAsBlob(bytes))
+            sqlite3_bind_blob64(statement, index, bytes.isEmpty() ? "" : bytes.constData(),
+                                sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
+        else
+            sqlite3_bind_text64(statement, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT,
+                                SQLITE_UTF8);
         break;
     }
     case QMetaType::Double:

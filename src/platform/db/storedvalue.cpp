@@ -1,5 +1,7 @@
 #include "platform/db/storedvalue.h"
 
+#include <cstring>
+
 #include "platform/db/messages.h"
 #include "platform/db/textcodec.h"
 
@@ -152,6 +154,22 @@ QVariant fromText(const FieldDef& def, int min, int max, const QString& text) {
     }
     }
     return {};
+}
+
+bool memoAsBlob(const QByteArray& utf8) {
+    // A numeric literal, as the affinity reads one, has only digits, signs, a point, an exponent
+    // and white space; any text of those characters with a digit in it is taken to be one.
+    bool numeric = true, digit = false;
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        // encode writes a lone surrogate as ED A0..BF xx, which is not UTF-8; a NUL ends the text
+        // for many readers.
+        if (c == 0 || (c == 0xED && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) >= 0xA0))
+            return true;
+        digit = digit || (c >= '0' && c <= '9');
+        numeric = numeric && ((c >= '0' && c <= '9') || std::strchr(" \t\n\v\f\r+-.eE", c) != nullptr);
+    }
+    return numeric && digit;
 }
 
 QVariant keyFromText(const FieldDef& def, int min, int max, const QString& text) {

@@ -2,8 +2,9 @@
 // Values of a row in their two forms. The record buffer holds a field's value as QVariant: null
 // for empty, else QString (text, memo), int (small integer), double (float, currency) or QDate.
 // The stored form is what goes to and comes from SQLite: QString (text, date as yyyy-MM-dd),
-// QByteArray (memo, bound as a blob so that no numeric affinity can change its text), qint64
-// (small integer) and double (float, currency); a null QVariant is SQL NULL.
+// QByteArray (memo: its UTF-8, bound as text, or as a blob where memoAsBlob says so), qint64
+// (small integer) and double (float, currency); a null QVariant is SQL NULL. A memo is read back
+// the same from either.
 //
 // Key columns never hold NULL, since a row-value comparison with NULL skips rows. An empty key value
 // is stored in a form that sorts before every other value of its column and equals itself:
@@ -28,6 +29,13 @@ struct TextBytes {
 };
 
 inline constexpr qint64 kBlankSmallIntKey = -32769;
+
+// Whether a memo's UTF-8 goes to the file as a blob rather than as text: where the column's numeric
+// affinity (its declared type MEMO(n)) could turn the text into a number ("0123" into 123, "1.50"
+// into 1.5), which a blob is safe from, and where the bytes are not valid UTF-8 (a lone surrogate)
+// or hold a NUL, which programs that read the file as text would refuse or cut. Everything else is
+// text, as the sqlite3 tool and other programs expect to read and compare it.
+bool memoAsBlob(const QByteArray& utf8);
 
 QVariant toStored(FieldType type, bool key, const QVariant& value);
 QVariant fromStored(FieldType type, const QVariant& stored);

@@ -213,6 +213,49 @@ TEST_F(Fields, MemoKeepsItsTextExactly) {
     EXPECT_TRUE(field("Notes").asString() == big) << "1 MiB memo differs after reading back";
 }
 
+// A memo is stored as text, so that the sqlite3 tool and other programs read and compare it as
+// text; only where the column's numeric affinity would make it a number, or where it is not valid
+// UTF-8 or holds a NUL, is it a blob of the same bytes. Either way it reads back exactly.
+TEST_F(Fields, MemoIsStoredAsTextUnlessTheFileWouldChangeIt) {
+    struct Case {
+        QString memo;
+        const char* storedAs;
+    };
+    const Case cases[] = {
+        {"Keeps the accounts\r\nof the group", "text"},
+        {"1,5", "text"},
+        {"inf", "text"},
+        {"12 apples", "text"},
+        {"0x1A", "text"},
+        {"0123", "blob"},
+        {" 12 ", "blob"},
+        {"+.5", "blob"},
+        {"1e5", "blob"},
+        {"\r\n7\r\n", "blob"},
+        {"9223372036854775808", "blob"},
+        {QString("lone") + QChar(0xD800), "blob"},
+        {QString("nul") + QChar(0) + "inside", "blob"},
+        {"", "null"},
+    };
+    table->post();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.memo.toStdString());
+        table->edit();
+        field("Notes").setAsString(c.memo);
+        table->post();
+        EXPECT_EQ(rawRows(dir.file("Job.DB"), "SELECT typeof(\"Notes\") FROM Job"), QStringList{c.storedAs});
+        table = openTable(dir.path(), "Job");
+        ASSERT_TRUE(table->findKey({"Clerk"}));
+        EXPECT_TRUE(field("Notes").asString() == c.memo);
+    }
+    // The tool compares a stored memo with a text as text.
+    table->edit();
+    field("Notes").setAsString("Keeps the accounts");
+    table->post();
+    EXPECT_EQ(rawRows(dir.file("Job.DB"), "SELECT \"Title\" FROM Job WHERE \"Notes\" = 'Keeps the accounts'"),
+              QStringList{"Clerk"});
+}
+
 // Values that must reach the file as data: quotes, SQL text, wildcards, backslashes, text that is
 // not valid UTF-8 or UTF-16. Each is a key (found again by search) and a memo.
 TEST_F(Fields, HostileTextIsStoredAndFoundExactly) {

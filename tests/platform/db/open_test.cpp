@@ -86,7 +86,7 @@ TEST(TableFiles, FileFormatIsOurs) {
     addRow(*t, {"S", "", "", "memo"});
     EXPECT_EQ(rawRows(dir.file("JOBELEM.DB"),
                       "SELECT typeof(\"Section\"), typeof(\"Number\"), typeof(\"Description\") FROM JOBELEM"),
-              QStringList{"text|integer|blob"});
+              QStringList{"text|integer|text"});
     EXPECT_EQ(snapshot(dir.path()).keys(), QStringList{"JOBELEM.DB"}); // no journal left behind
 }
 

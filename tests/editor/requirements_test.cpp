@@ -298,6 +298,12 @@ TEST_F(PersonSpecTest, ReadOnlyLevel) {
     run([](TJobDescription& editor, QWidget* page) {
         clickInto(editor.PhysM);
         QTest::keyClicks(editor.PhysM, "x");
+        // Return and Tab stay in the box as on a writable table: no OK question, no focus move.
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab, Qt::Key_Backtab}) {
+            SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+            QTest::keyClick(editor.PhysM, key);
+            EXPECT_EQ(QApplication::focusWidget(), editor.PhysM);
+        }
         EXPECT_EQ(editor.PhysM->toPlainText(), "kept");
         EXPECT_EQ(ui::hint(editor.PhysM), kBoxes[0][2]);
         doubleClick(editor.PhysM);

@@ -71,7 +71,22 @@ void DBMemo::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    // A read-only memo keeps Return and, when it wants tabs, Tab as a writable one does: they type
+    // nothing, and neither presses the window's default button nor moves the focus.
+    if (QPlainTextEdit::isReadOnly()) {
+        const bool tab = (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+                         !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if ((tab && wantTabs()) || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            event->accept();
+            return;
+        }
+    }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+bool DBMemo::focusNextPrevChild(bool next) {
+    // Qt's read-only text edit lets Tab move the focus even when tabs are wanted.
+    return wantTabs() ? false : QPlainTextEdit::focusNextPrevChild(next);
 }
 
 void DBMemo::userEdited() {

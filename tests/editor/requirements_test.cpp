@@ -250,13 +250,16 @@ TEST_F(PersonSpecTest, TabTypesATab) {
             QTest::keyClicks(editor.DispM, "calm");
             QTest::keyClick(editor.DispM, Qt::Key_Tab);
             QTest::keyClicks(editor.DispM, "kind");
+            // Shift+Tab, as the window system sends it, types a tab too.
+            QTest::keyClick(editor.DispM, Qt::Key_Backtab, Qt::ShiftModifier);
+            QTest::keyClicks(editor.DispM, "ly");
             EXPECT_EQ(QApplication::focusWidget(), editor.DispM);
-            EXPECT_EQ(editor.DispM->toPlainText(), "calm\tkind");
+            EXPECT_EQ(editor.DispM->toPlainText(), "calm\tkind\tly");
             ui::clickTab(editor, "Tab1", 4);
-            EXPECT_EQ(editor.JobDispositionM->asString(), "calm\tkind");
+            EXPECT_EQ(editor.JobDispositionM->asString(), "calm\tkind\tly");
         },
         true);
-    EXPECT_EQ(jobField(session, "Clerk", "Disposition - M"), "calm\tkind");
+    EXPECT_EQ(jobField(session, "Clerk", "Disposition - M"), "calm\tkind\tly");
 }
 
 // Whatever the fields hold is shown, zoomed and posted back exactly as it was.

@@ -250,13 +250,16 @@ TEST_F(PersonSpecTest, TabTypesATab) {
             QTest::keyClicks(editor.DispM, "calm");
             QTest::keyClick(editor.DispM, Qt::Key_Tab);
             QTest::keyClicks(editor.DispM, "kind");
+            // Shift+Tab, as the window system sends it, types a tab too.
+            QTest::keyClick(editor.DispM, Qt::Key_Backtab, Qt::ShiftModifier);
+            QTest::keyClicks(editor.DispM, "ly");
             EXPECT_EQ(QApplication::focusWidget(), editor.DispM);
-            EXPECT_EQ(editor.DispM->toPlainText(), "calm\tkind");
+            EXPECT_EQ(editor.DispM->toPlainText(), "calm\tkind\tly");
             ui::clickTab(editor, "Tab1", 4);
-            EXPECT_EQ(editor.JobDispositionM->asString(), "calm\tkind");
+            EXPECT_EQ(editor.JobDispositionM->asString(), "calm\tkind\tly");
         },
         true);
-    EXPECT_EQ(jobField(session, "Clerk", "Disposition - M"), "calm\tkind");
+    EXPECT_EQ(jobField(session, "Clerk", "Disposition - M"), "calm\tkind\tly");
 }
 
 // Whatever the fields hold is shown, zoomed and posted back exactly as it was.
@@ -298,6 +301,12 @@ TEST_F(PersonSpecTest, ReadOnlyLevel) {
     run([](TJobDescription& editor, QWidget* page) {
         clickInto(editor.PhysM);
         QTest::keyClicks(editor.PhysM, "x");
+        // Return and Tab stay in the box as on a writable table: no OK question, no focus move.
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab, Qt::Key_Backtab}) {
+            SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+            QTest::keyClick(editor.PhysM, key);
+            EXPECT_EQ(QApplication::focusWidget(), editor.PhysM);
+        }
         EXPECT_EQ(editor.PhysM->toPlainText(), "kept");
         EXPECT_EQ(ui::hint(editor.PhysM), kBoxes[0][2]);
         doubleClick(editor.PhysM);

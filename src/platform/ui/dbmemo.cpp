@@ -67,11 +67,35 @@ void DBMemo::refresh() {
 }
 
 void DBMemo::keyPressEvent(QKeyEvent* event) {
+    const bool plainKey = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (wantTabs() && plainKey &&
+        (event->key() == Qt::Key_Backtab ||
+         (event->key() == Qt::Key_Tab && (event->modifiers() & Qt::ShiftModifier)))) {
+        // Shift+Tab types a tab as Tab does (Qt's text edit would pass it on and move the focus).
+        QKeyEvent tab(event->type(), Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"), event->isAutoRepeat());
+        keyPressEvent(&tab);
+        event->accept();
+        return;
+    }
     if (!QPlainTextEdit::isReadOnly() && changesText(event, true, wantTabs()) && !m_link->edit()) {
         event->accept();
         return;
     }
+    // A read-only memo keeps Return and, when it wants tabs, Tab as a writable one does: they type
+    // nothing, and neither presses the window's default button nor moves the focus.
+    if (QPlainTextEdit::isReadOnly()) {
+        if ((wantTabs() && plainKey && event->key() == Qt::Key_Tab) || event->key() == Qt::Key_Return ||
+            event->key() == Qt::Key_Enter) {
+            event->accept();
+            return;
+        }
+    }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+bool DBMemo::focusNextPrevChild(bool next) {
+    // Qt's read-only text edit lets Tab move the focus even when tabs are wanted.
+    return wantTabs() ? false : QPlainTextEdit::focusNextPrevChild(next);
 }
 
 void DBMemo::userEdited() {

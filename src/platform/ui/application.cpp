@@ -129,6 +129,7 @@ Application::Application(QObject* parent, bool ownsQApplication)
     : QObject(parent), m_ownsQApplication(ownsQApplication) {
     installFontSubstitutes();
     QCoreApplication::instance()->installEventFilter(this);
+    QCoreApplication::instance()->installNativeEventFilter(&m_destroyedWindows);
     qAddPostRoutine(freeModelessAtQuit);
     s_instance = this;
 }

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTableView>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -333,11 +334,20 @@ TEST_F(JobDescTest, F1WithAnyModifiersShowsHelpContext99) {
         ui::pressKey(editor.Tab1, Qt::Key_F1, Qt::ControlModifier | Qt::AltModifier);
         ui::pressKey(editor.JobTitle, Qt::Key_F2);
         ui::holdKey(editor.Weeklyhours, Qt::Key_F1, 25); // one request when it goes up
+        // In the open list of a look-up combo, which is a window of its own.
+        for (ui::LookupComboBase* combo : {static_cast<ui::LookupComboBase*>(editor.DBLookupCombo1),
+                                           static_cast<ui::LookupComboBase*>(editor.Paylookup)}) {
+            combo->dropDown();
+            ASSERT_TRUE(combo->isDroppedDown());
+            ui::pressKey(combo->listView(), Qt::Key_F1);
+            combo->closeUp();
+        }
         ui::click(editor, "Cancel1");
     });
     session.callJobDesc("Clerk", "Accounts", "South");
     const ui::HelpRequest context99{"Operations.hlp", 99};
-    EXPECT_EQ(user.helpRequests(), (QList<ui::HelpRequest>{context99, context99, context99, context99}));
+    EXPECT_EQ(user.helpRequests(),
+              (QList<ui::HelpRequest>{context99, context99, context99, context99, context99, context99}));
     EXPECT_EQ(user.shown(), ui::Shown());
     EXPECT_EQ(ui::Application::instance().helpFile(), "Operations.hlp");
 }

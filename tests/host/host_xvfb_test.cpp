@@ -1,7 +1,8 @@
 // Starts the demo host under Xvfb, waits for the editor window, leaves it as a person would (Escape,
-// or the close box after typing, or after pasting the empty clipboard into its text boxes), and
-// checks that the host returns promptly and that no table file changed. Under a window manager
-// (twm), the editor's frame and its message boxes are measured.
+// or the close box after typing, or after pasting the empty clipboard into its text boxes, or with
+// its window destroyed by another client), and checks that the host returns promptly and that no
+// table file changed. Under a window manager (twm), the editor's frame and its message boxes are
+// measured.
 
 #include "demohost.h"
 #include "tempdir.h"
@@ -224,6 +225,23 @@ TEST_F(DemoHost, CloseBoxAfterTypingStoresNothing) {
     expectReturnedWithTablesUnchanged("the close box");
 }
 
+// Another client destroying the editor's X window (xdotool windowclose) ends the run as the close
+// box does; a destroyed question box answers as its Escape does.
+TEST_F(DemoHost, DestroyedWindowsCloseAsByTheirCloseBox) {
+    xdo({"mousemove", "--window", m_window, "296", "20", "click", "1"}); // OK: its question
+    const QString box = findWindow("Confirm");
+    ASSERT_FALSE(box.isEmpty()) << "the question did not appear";
+    xdo({"windowclose", box});
+    ASSERT_TRUE(findWindow("Confirm", true).isEmpty()) << "the question stayed";
+    ASSERT_EQ(m_host.state(), QProcess::Running) << "a destroyed question ended the editor";
+    xdo({"mousemove", "--window", m_window, "190", "111", "click", "1"});
+    xdo({"key", "End"});
+    xdo({"type", "--delay", "20", "Senior"});
+    QThread::msleep(300);
+    xdo({"windowclose", m_window});
+    expectReturnedWithTablesUnchanged("the editor's window was destroyed");
+}
+
 TEST_F(FramedDemoHost, EditorFrameHasTheWindowsPlaceAndSizeAndBoxesAreCentredOnIt) {
     const QRect place(73, 38, 706, 506);
     const QRect editor = boundsOnce(m_window, [&](const QRect& r) { return r == place; });
@@ -278,4 +296,3 @@ TEST_F(DemoHost, PastingAnEmptyClipboardKeepsTheEditorUp) {
     // The page changes on the way number and post the job, so the tables may differ.
     expectReturned("Escape");
 }
-

@@ -129,6 +129,7 @@ Application::Application(QObject* parent, bool ownsQApplication)
     : QObject(parent), m_ownsQApplication(ownsQApplication) {
     installFontSubstitutes();
     QCoreApplication::instance()->installEventFilter(this);
+    QCoreApplication::instance()->installNativeEventFilter(&m_destroyedWindows);
     qAddPostRoutine(freeModelessAtQuit);
     s_instance = this;
 }
@@ -146,7 +147,11 @@ bool Application::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyRelease || m_delivering || !watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);
-    auto* form = qobject_cast<Form*>(widget->window());
+    // A pop-up (a look-up combo's list) belongs to the form of the control it drops from.
+    QWidget* window = widget->window();
+    while (window->windowType() == Qt::Popup && window->parentWidget())
+        window = window->parentWidget()->window();
+    auto* form = qobject_cast<Form*>(window);
     if (!form)
         return false;
     // First sighting of this key release: the form's handler sees it before the control (with key

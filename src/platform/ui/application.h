@@ -3,6 +3,7 @@
 // outlive their caller, shows message boxes, and keeps the help file name and help requests.
 // On first use it takes the host's QApplication, or creates one when the host has none.
 
+#include "platform/ui/destroyedwindowwatch.h"
 #include "platform/ui/form.h"
 #include "platform/ui/userscript.h"
 #include "platform/ui/windowsystem.h"
@@ -98,6 +99,7 @@ private:
     QList<QPointer<Form>> m_modeless;
     bool m_delivering = false;
     bool m_ownsQApplication = false;
+    DestroyedWindowWatch m_destroyedWindows;
 };
 
 template <class F, class... Args> F* Application::createForm(F*& ref, Args&&... args) {

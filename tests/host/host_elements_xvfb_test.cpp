@@ -99,6 +99,8 @@ const QStringList kPanelFirst{"227", "128"};    // the resources panel's navigat
 const QStringList kPanelInsert{"299", "128"};
 const QStringList kPanelOK{"447", "128"};
 const QStringList kEditorOK{"296", "20"};
+const QStringList kInternalItem{"168", "387"}; // of the accountability group
+const QStringList kAccountPanelOK{"447", "316"};
 
 TEST_F(DemoHostElements, CategoryDialogInsertNewElementAndOk) {
     // Window positions: the tab "Key Objectives", then the item "Buildings" of the resources group,
@@ -192,6 +194,32 @@ TEST_F(DemoHostElements, PanelInsertRatingAndOk) {
     EXPECT_EQ(sqlite(m_data + "/JOB.DB", R"(SELECT "Number" FROM "JOB" WHERE "Job Title" = 'Payroll Clerk' )"
                                          R"(AND "Department" = 'Accounts' AND "Section" = 'Head Office')"),
               "1");
+}
+
+// While a dialog runs, the editor takes no input: its close box does not close it either.
+TEST_F(DemoHostElements, EditorCloseBoxDoesNothingWhileADialogRuns) {
+    // "Internal": the job has its element there, so the panel opens on it; its OK asks the ratings.
+    clickAt(m_editor, kObjectivesTab);
+    clickAt(m_editor, kInternalItem);
+    clickAt(m_editor, kAccountPanelOK);
+    const QString rating = window("Importance Rating");
+    ASSERT_FALSE(rating.isEmpty()) << "the panel's OK did not open the importance dialog";
+    ASSERT_TRUE(testsupport::clickCloseBox(m_x.display(), m_editor));
+    QThread::msleep(500);
+    EXPECT_FALSE(window("Job Description/Person Specification").isEmpty()) << "the editor was closed";
+    xdo({"windowfocus", "--sync", rating});
+    xdo({"key", "--delay", "30", "Tab", "Tab", "Home"}); // the job's bar to 0
+    xdo({"key", "Return"});
+    ASSERT_TRUE(window("Importance Rating", true).isEmpty()) << "the importance dialog did not close";
+    ASSERT_EQ(m_host.state(), QProcess::Running) << "the host returned with the dialog";
+
+    // The editor is still there, and its close box works again: the entry was posted before.
+    ASSERT_TRUE(testsupport::clickCloseBox(m_x.display(), m_editor));
+    ASSERT_TRUE(m_host.waitForFinished(10000)) << "the host did not return";
+    EXPECT_EQ(sqlite(m_data + "/JobDesc.DB",
+                     R"(SELECT "Importance", "Company Importance" FROM "JobDesc" WHERE "Job Title" = 'Payroll Clerk' )"
+                     R"(AND "Section" = 'Head Office' AND "Element" = 'Internal Objectives')"),
+              "0|85");
 }
 
 } // namespace

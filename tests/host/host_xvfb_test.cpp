@@ -27,23 +27,6 @@ const QString kCaption = QStringLiteral("Job Description/Person Specification");
 using hosttest::binDir;
 using hosttest::fileDigests;
 
-// What a window manager sends for a click on the close box: WM_DELETE_WINDOW.
-bool clickCloseBox(const QString& display, const QString& window) {
-    Display* x = XOpenDisplay(display.toLatin1().constData());
-    if (!x)
-        return false;
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window.toULong();
-    event.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = long(XInternAtom(x, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    const bool sent = XSendEvent(x, event.xclient.window, False, NoEventMask, &event) != 0;
-    XCloseDisplay(x);
-    return sent;
-}
-
 // A window manager selects the root window's substructure redirection (looked at, not tried: trying
 // would take it while the window manager starts).
 bool windowManagerRunning(const QString& display) {
@@ -220,7 +203,7 @@ TEST_F(DemoHost, CloseBoxAfterTypingStoresNothing) {
     xdo({"key", "End"});
     xdo({"type", "--delay", "20", "Senior"});
     QThread::msleep(300);
-    ASSERT_TRUE(clickCloseBox(m_x->display(), m_window));
+    ASSERT_TRUE(testsupport::clickCloseBox(m_x->display(), m_window));
     expectReturnedWithTablesUnchanged("the close box");
 }
 
@@ -278,4 +261,3 @@ TEST_F(DemoHost, PastingAnEmptyClipboardKeepsTheEditorUp) {
     // The page changes on the way number and post the job, so the tables may differ.
     expectReturned("Escape");
 }
-

@@ -137,6 +137,12 @@ void Form::keyPressEvent(QKeyEvent* event) {
 }
 
 void Form::closeEvent(QCloseEvent* event) {
+    // A window that a modal run disabled takes no input, its close box included (the window
+    // manager still offers it); the program's own closing goes on as usual.
+    if (event->spontaneous() && !isEnabled()) {
+        event->ignore();
+        return;
+    }
     CloseAction action = CloseAction::Hide;
     if (m_onClose)
         guarded([&] { m_onClose(action); });

@@ -77,7 +77,8 @@ public:
     QWidget* activeControl() const { return m_activeControl; }
     void setActiveControl(QWidget* control) { m_activeControl = control; }
 
-    // Event handlers (one each; binding again replaces). Close: the action starts as Hide.
+    // Event handlers (one each; binding again replaces). Close: the action starts as Hide; the close
+    // box of a form disabled by a modal run raises nothing and closes nothing.
     void onCreate(std::function<void()> handler) { m_onCreate = std::move(handler); }
     void onClose(std::function<void(CloseAction&)> handler) { m_onClose = std::move(handler); }
     void onKeyUp(std::function<void(int key, Qt::KeyboardModifiers modifiers)> handler) {

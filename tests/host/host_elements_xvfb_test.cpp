@@ -196,6 +196,28 @@ TEST_F(DemoHostElements, PanelInsertRatingAndOk) {
               "1");
 }
 
+// After a dialog the keyboard is the editor's again, on the control it was on: no click is needed.
+TEST_F(DemoHostElements, KeysAfterADialogGoToTheControlBeforeIt) {
+    clickAt(m_editor, kObjectivesTab);
+    clickAt(m_editor, kBuildingsItem); // the click gives the item the focus
+    ASSERT_FALSE(window("Job Element Description").isEmpty()) << "the job-element dialog did not appear";
+    xdo({"type", "--delay", "20", "Checks the fire exits."});
+    xdo({"key", "Escape"}); // the element holds a description, so the choice completes
+    ASSERT_TRUE(window("Job Element Description", true).isEmpty()) << "Esc did not close the dialog";
+    // Down chooses the next item, "Equipment", whose section has no element of the job's either.
+    xdo({"key", "Down"});
+    ASSERT_FALSE(window("Job Element Description").isEmpty()) << "Down did not choose the next category";
+    xdo({"key", "Escape"});
+    ASSERT_TRUE(window("Job Element Description", true).isEmpty()) << "Esc did not close the second dialog";
+    xdo({"key", "Escape"}); // the editor's Cancel
+    ASSERT_TRUE(m_host.waitForFinished(10000)) << "Esc did not leave the editor";
+    EXPECT_EQ(sqlite(m_data + "/JOBELEM.DB",
+                     R"(SELECT "Section", "Number", CAST("Description" AS TEXT) FROM "JOBELEM" )"
+                     R"(WHERE "Sub Section" = 'Payroll Clerk' AND "Section" IN ('Buildings Objectives', )"
+                     R"('Equipment Objectives'))"),
+              "Buildings Objectives|1|Checks the fire exits.");
+}
+
 // While a dialog runs, the editor takes no input: its close box does not close it either.
 TEST_F(DemoHostElements, EditorCloseBoxDoesNothingWhileADialogRuns) {
     // "Internal": the job has its element there, so the panel opens on it; its OK asks the ratings.

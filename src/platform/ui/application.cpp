@@ -175,6 +175,7 @@ void Application::runModal(Form& form) {
         QPointer<QWidget> window, focus;
     };
     QList<Disabled> disabled;
+    const QPointer<QWidget> active = QApplication::activeWindow();
     for (QWidget* w : QApplication::topLevelWidgets()) {
         const Qt::WindowType type = w->windowType();
         if (w == &form || !w->isVisible() || !w->isEnabled() || (type != Qt::Window && type != Qt::Dialog))
@@ -207,6 +208,10 @@ void Application::runModal(Form& form) {
         if (d.focus && !d.window->focusWidget() && d.focus->isEnabled() && d.focus->isVisible())
             d.focus->setFocus(Qt::OtherFocusReason);
     }
+    // The window that was active before the run is again: a window manager would pick one, but
+    // without one the keyboard would go to no window at all.
+    if (active && active->isVisible() && active->isEnabled() && active != guard.data())
+        active->activateWindow();
     if (guard) {
         guard->m_modalLoop = nullptr;
         if (guard->m_freeAfterRun)

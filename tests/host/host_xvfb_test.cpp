@@ -228,6 +228,29 @@ TEST_F(FramedDemoHost, EditorFrameHasTheWindowsPlaceAndSizeAndBoxesAreCentredOnI
     expectReturnedWithTablesUnchanged("Escape");
 }
 
+// The importance dialog is centred on the screen with its frame: the panel's OK on "Internal" of
+// page "Key Objectives" (the job has its element there) asks the ratings.
+TEST_F(FramedDemoHost, ImportanceDialogIsCentredOnTheScreenFrameIncluded) {
+    boundsOnce(m_window, [](const QRect& r) { return r == QRect(73, 38, 706, 506); });
+    for (const QStringList& place : {QStringList{"210", "51"}, QStringList{"168", "387"}, QStringList{"447", "316"}}) {
+        xdo(QStringList{"mousemove", "--window", m_window} + place + QStringList{"click", "1"});
+        QThread::msleep(300);
+    }
+    const QString dialog = findWindow("Importance Rating");
+    ASSERT_FALSE(dialog.isEmpty()) << "the panel's OK did not open the importance dialog";
+    const QPoint screenCentre = QRect(0, 0, 1024, 768).center();
+    const auto offset = [&](const QRect& r) { return (r.center() - screenCentre).manhattanLength(); };
+    const QRect shown = boundsOnce(dialog, [&](const QRect& r) { return r.width() > 317 && offset(r) <= 2; });
+    EXPECT_LE(offset(shown), 2) << "centre off by " << shown.center().x() - screenCentre.x() << ", "
+                                << shown.center().y() - screenCentre.y();
+    xdo({"windowfocus", "--sync", dialog});
+    xdo({"key", "Escape"});
+    ASSERT_TRUE(findWindow("Importance Rating", true).isEmpty()) << "the dialog did not close";
+    xdo({"windowfocus", "--sync", m_window});
+    xdo({"key", "Escape"});
+    expectReturned("Escape");
+}
+
 // The X server is fresh, so its clipboard is empty. Pasting it (Ctrl+V, the middle button, the tool
 // bar's icon) into every kind of text box of the editor inserts nothing and keeps the host up.
 TEST_F(DemoHost, PastingAnEmptyClipboardKeepsTheEditorUp) {

@@ -68,6 +68,18 @@ protected:
     }
 
     QString xdo(const QStringList& args) const { return testsupport::xdotool(m_x.display(), args); }
+    // True once the window has the keyboard focus (given by the program, not by the test), waited
+    // for up to 10 seconds.
+    bool focusComesTo(const QString& window) const {
+        QElapsedTimer t;
+        t.start();
+        while (xdo({"getwindowfocus"}) != window) {
+            if (t.elapsed() > 10000)
+                return false;
+            QThread::msleep(50);
+        }
+        return true;
+    }
     QString window(const QString& title, bool gone = false) const { return findWindow(m_x.display(), title, gone); }
     void clickAt(const QString& window, const QStringList& place) const {
         xdo(QStringList{"mousemove", "--window", window} + place + QStringList{"click", "1"});
@@ -200,15 +212,21 @@ TEST_F(DemoHostElements, PanelInsertRatingAndOk) {
 TEST_F(DemoHostElements, KeysAfterADialogGoToTheControlBeforeIt) {
     clickAt(m_editor, kObjectivesTab);
     clickAt(m_editor, kBuildingsItem); // the click gives the item the focus
-    ASSERT_FALSE(window("Job Element Description").isEmpty()) << "the job-element dialog did not appear";
+    QString dialog = window("Job Element Description");
+    ASSERT_FALSE(dialog.isEmpty()) << "the job-element dialog did not appear";
+    ASSERT_TRUE(focusComesTo(dialog)) << "the dialog did not get the keyboard";
     xdo({"type", "--delay", "20", "Checks the fire exits."});
     xdo({"key", "Escape"}); // the element holds a description, so the choice completes
     ASSERT_TRUE(window("Job Element Description", true).isEmpty()) << "Esc did not close the dialog";
+    ASSERT_TRUE(focusComesTo(m_editor)) << "the editor did not get the keyboard back";
     // Down chooses the next item, "Equipment", whose section has no element of the job's either.
     xdo({"key", "Down"});
-    ASSERT_FALSE(window("Job Element Description").isEmpty()) << "Down did not choose the next category";
+    dialog = window("Job Element Description");
+    ASSERT_FALSE(dialog.isEmpty()) << "Down did not choose the next category";
+    ASSERT_TRUE(focusComesTo(dialog)) << "the second dialog did not get the keyboard";
     xdo({"key", "Escape"});
     ASSERT_TRUE(window("Job Element Description", true).isEmpty()) << "Esc did not close the second dialog";
+    ASSERT_TRUE(focusComesTo(m_editor)) << "the editor did not get the keyboard back";
     xdo({"key", "Escape"}); // the editor's Cancel
     ASSERT_TRUE(m_host.waitForFinished(10000)) << "Esc did not leave the editor";
     EXPECT_EQ(sqlite(m_data + "/JOBELEM.DB",

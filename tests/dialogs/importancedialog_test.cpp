@@ -73,7 +73,10 @@ TEST_F(ImportanceDialogTest, Window) {
             EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMinimizeButtonHint);
             EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMaximizeButtonHint);
             const QRect screen = dialog.screen()->availableGeometry();
-            EXPECT_EQ(dialog.pos(), screen.center() - QPoint(317 / 2, 214 / 2));
+            // Centred with its frame (the offscreen platform draws one of 2 pixels).
+            const QRect outer = dialog.frameGeometry();
+            EXPECT_EQ(outer.size(), QSize(321, 218));
+            EXPECT_EQ(outer.topLeft(), screen.center() - QPoint(321 / 2, 218 / 2));
             EXPECT_EQ(dialog.font().family(), "MS Sans Serif");
             EXPECT_EQ(dialog.font().pixelSize(), 11);
             EXPECT_TRUE(dialog.font().bold());

@@ -68,6 +68,18 @@ protected:
     }
 
     QString xdo(const QStringList& args) const { return testsupport::xdotool(m_x.display(), args); }
+    // True once the window has the keyboard focus (given by the program, not by the test), waited
+    // for up to 10 seconds.
+    bool focusComesTo(const QString& window) const {
+        QElapsedTimer t;
+        t.start();
+        while (xdo({"getwindowfocus"}) != window) {
+            if (t.elapsed() > 10000)
+                return false;
+            QThread::msleep(50);
+        }
+        return true;
+    }
     QString window(const QString& title, bool gone = false) const { return findWindow(m_x.display(), title, gone); }
     void clickAt(const QString& window, const QStringList& place) const {
         xdo(QStringList{"mousemove", "--window", window} + place + QStringList{"click", "1"});
@@ -99,6 +111,8 @@ const QStringList kPanelFirst{"227", "128"};    // the resources panel's navigat
 const QStringList kPanelInsert{"299", "128"};
 const QStringList kPanelOK{"447", "128"};
 const QStringList kEditorOK{"296", "20"};
+const QStringList kInternalItem{"168", "387"}; // of the accountability group
+const QStringList kAccountPanelOK{"447", "316"};
 
 TEST_F(DemoHostElements, CategoryDialogInsertNewElementAndOk) {
     // Window positions: the tab "Key Objectives", then the item "Buildings" of the resources group,
@@ -192,6 +206,60 @@ TEST_F(DemoHostElements, PanelInsertRatingAndOk) {
     EXPECT_EQ(sqlite(m_data + "/JOB.DB", R"(SELECT "Number" FROM "JOB" WHERE "Job Title" = 'Payroll Clerk' )"
                                          R"(AND "Department" = 'Accounts' AND "Section" = 'Head Office')"),
               "1");
+}
+
+// After a dialog the keyboard is the editor's again, on the control it was on: no click is needed.
+TEST_F(DemoHostElements, KeysAfterADialogGoToTheControlBeforeIt) {
+    clickAt(m_editor, kObjectivesTab);
+    clickAt(m_editor, kBuildingsItem); // the click gives the item the focus
+    QString dialog = window("Job Element Description");
+    ASSERT_FALSE(dialog.isEmpty()) << "the job-element dialog did not appear";
+    ASSERT_TRUE(focusComesTo(dialog)) << "the dialog did not get the keyboard";
+    xdo({"type", "--delay", "20", "Checks the fire exits."});
+    xdo({"key", "Escape"}); // the element holds a description, so the choice completes
+    ASSERT_TRUE(window("Job Element Description", true).isEmpty()) << "Esc did not close the dialog";
+    ASSERT_TRUE(focusComesTo(m_editor)) << "the editor did not get the keyboard back";
+    // Down chooses the next item, "Equipment", whose section has no element of the job's either.
+    xdo({"key", "Down"});
+    dialog = window("Job Element Description");
+    ASSERT_FALSE(dialog.isEmpty()) << "Down did not choose the next category";
+    ASSERT_TRUE(focusComesTo(dialog)) << "the second dialog did not get the keyboard";
+    xdo({"key", "Escape"});
+    ASSERT_TRUE(window("Job Element Description", true).isEmpty()) << "Esc did not close the second dialog";
+    ASSERT_TRUE(focusComesTo(m_editor)) << "the editor did not get the keyboard back";
+    xdo({"key", "Escape"}); // the editor's Cancel
+    ASSERT_TRUE(m_host.waitForFinished(10000)) << "Esc did not leave the editor";
+    EXPECT_EQ(sqlite(m_data + "/JOBELEM.DB",
+                     R"(SELECT "Section", "Number", CAST("Description" AS TEXT) FROM "JOBELEM" )"
+                     R"(WHERE "Sub Section" = 'Payroll Clerk' AND "Section" IN ('Buildings Objectives', )"
+                     R"('Equipment Objectives'))"),
+              "Buildings Objectives|1|Checks the fire exits.");
+}
+
+// While a dialog runs, the editor takes no input: its close box does not close it either.
+TEST_F(DemoHostElements, EditorCloseBoxDoesNothingWhileADialogRuns) {
+    // "Internal": the job has its element there, so the panel opens on it; its OK asks the ratings.
+    clickAt(m_editor, kObjectivesTab);
+    clickAt(m_editor, kInternalItem);
+    clickAt(m_editor, kAccountPanelOK);
+    const QString rating = window("Importance Rating");
+    ASSERT_FALSE(rating.isEmpty()) << "the panel's OK did not open the importance dialog";
+    ASSERT_TRUE(testsupport::clickCloseBox(m_x.display(), m_editor));
+    QThread::msleep(500);
+    EXPECT_FALSE(window("Job Description/Person Specification").isEmpty()) << "the editor was closed";
+    xdo({"windowfocus", "--sync", rating});
+    xdo({"key", "--delay", "30", "Tab", "Tab", "Home"}); // the job's bar to 0
+    xdo({"key", "Return"});
+    ASSERT_TRUE(window("Importance Rating", true).isEmpty()) << "the importance dialog did not close";
+    ASSERT_EQ(m_host.state(), QProcess::Running) << "the host returned with the dialog";
+
+    // The editor is still there, and its close box works again: the entry was posted before.
+    ASSERT_TRUE(testsupport::clickCloseBox(m_x.display(), m_editor));
+    ASSERT_TRUE(m_host.waitForFinished(10000)) << "the host did not return";
+    EXPECT_EQ(sqlite(m_data + "/JobDesc.DB",
+                     R"(SELECT "Importance", "Company Importance" FROM "JobDesc" WHERE "Job Title" = 'Payroll Clerk' )"
+                     R"(AND "Section" = 'Head Office' AND "Element" = 'Internal Objectives')"),
+              "0|85");
 }
 
 } // namespace

@@ -28,23 +28,6 @@ const QString kCaption = QStringLiteral("Job Description/Person Specification");
 using hosttest::binDir;
 using hosttest::fileDigests;
 
-// What a window manager sends for a click on the close box: WM_DELETE_WINDOW.
-bool clickCloseBox(const QString& display, const QString& window) {
-    Display* x = XOpenDisplay(display.toLatin1().constData());
-    if (!x)
-        return false;
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window.toULong();
-    event.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = long(XInternAtom(x, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    const bool sent = XSendEvent(x, event.xclient.window, False, NoEventMask, &event) != 0;
-    XCloseDisplay(x);
-    return sent;
-}
-
 // A window manager selects the root window's substructure redirection (looked at, not tried: trying
 // would take it while the window manager starts).
 bool windowManagerRunning(const QString& display) {
@@ -221,7 +204,7 @@ TEST_F(DemoHost, CloseBoxAfterTypingStoresNothing) {
     xdo({"key", "End"});
     xdo({"type", "--delay", "20", "Senior"});
     QThread::msleep(300);
-    ASSERT_TRUE(clickCloseBox(m_x->display(), m_window));
+    ASSERT_TRUE(testsupport::clickCloseBox(m_x->display(), m_window));
     expectReturnedWithTablesUnchanged("the close box");
 }
 
@@ -261,6 +244,29 @@ TEST_F(FramedDemoHost, EditorFrameHasTheWindowsPlaceAndSizeAndBoxesAreCentredOnI
     xdo({"windowfocus", "--sync", m_window});
     xdo({"key", "Escape"});
     expectReturnedWithTablesUnchanged("Escape");
+}
+
+// The importance dialog is centred on the screen with its frame: the panel's OK on "Internal" of
+// page "Key Objectives" (the job has its element there) asks the ratings.
+TEST_F(FramedDemoHost, ImportanceDialogIsCentredOnTheScreenFrameIncluded) {
+    boundsOnce(m_window, [](const QRect& r) { return r == QRect(73, 38, 706, 506); });
+    for (const QStringList& place : {QStringList{"210", "51"}, QStringList{"168", "387"}, QStringList{"447", "316"}}) {
+        xdo(QStringList{"mousemove", "--window", m_window} + place + QStringList{"click", "1"});
+        QThread::msleep(300);
+    }
+    const QString dialog = findWindow("Importance Rating");
+    ASSERT_FALSE(dialog.isEmpty()) << "the panel's OK did not open the importance dialog";
+    const QPoint screenCentre = QRect(0, 0, 1024, 768).center();
+    const auto offset = [&](const QRect& r) { return (r.center() - screenCentre).manhattanLength(); };
+    const QRect shown = boundsOnce(dialog, [&](const QRect& r) { return r.width() > 317 && offset(r) <= 2; });
+    EXPECT_LE(offset(shown), 2) << "centre off by " << shown.center().x() - screenCentre.x() << ", "
+                                << shown.center().y() - screenCentre.y();
+    xdo({"windowfocus", "--sync", dialog});
+    xdo({"key", "Escape"});
+    ASSERT_TRUE(findWindow("Importance Rating", true).isEmpty()) << "the dialog did not close";
+    xdo({"windowfocus", "--sync", m_window});
+    xdo({"key", "Escape"});
+    expectReturned("Escape");
 }
 
 // The X server is fresh, so its clipboard is empty. Pasting it (Ctrl+V, the middle button, the tool

@@ -3,6 +3,9 @@
 #include <QElapsedTimer>
 #include <QProcessEnvironment>
 
+// Last: Xlib defines macros (None, Bool, Status) that other headers would trip over.
+#include <X11/Xlib.h>
+
 namespace testsupport {
 
 Xvfb::Xvfb() {
@@ -44,6 +47,22 @@ QString xdotool(const QString& display, const QStringList& args) {
     p.start("xdotool", args);
     p.waitForFinished(5000);
     return QString::fromLatin1(p.readAllStandardOutput()).trimmed();
+}
+
+bool clickCloseBox(const QString& display, const QString& window) {
+    ::Display* x = XOpenDisplay(display.toLatin1().constData());
+    if (!x)
+        return false;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window.toULong();
+    event.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(XInternAtom(x, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    const bool sent = XSendEvent(x, event.xclient.window, False, NoEventMask, &event) != 0;
+    XCloseDisplay(x);
+    return sent;
 }
 
 } // namespace testsupport

@@ -25,5 +25,8 @@ private:
 
 // Runs xdotool with args on display; its standard output, trimmed.
 QString xdotool(const QString& display, const QStringList& args);
+// Sends window (an X window id) what a window manager sends for a click on its close box, a
+// WM_DELETE_WINDOW client message; false when the display cannot be opened or the send fails.
+bool clickCloseBox(const QString& display, const QString& window);
 
 } // namespace testsupport

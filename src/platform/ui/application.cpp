@@ -174,13 +174,19 @@ bool Application::eventFilter(QObject* watched, QEvent* event) {
 
 void Application::runModal(Form& form) {
     QPointer<Form> guard(&form);
-    QList<QPointer<QWidget>> disabled;
+    // Each window disabled for the run, with the control that had its focus: disabling a window
+    // takes the focus from its control, and the run gives it back.
+    struct Disabled {
+        QPointer<QWidget> window, focus;
+    };
+    QList<Disabled> disabled;
+    const QPointer<QWidget> active = QApplication::activeWindow();
     for (QWidget* w : QApplication::topLevelWidgets()) {
         const Qt::WindowType type = w->windowType();
         if (w == &form || !w->isVisible() || !w->isEnabled() || (type != Qt::Window && type != Qt::Dialog))
             continue;
+        disabled.append(Disabled{w, w->focusWidget()});
         w->setEnabled(false);
-        disabled.append(w);
     }
     QEventLoop loop;
     form.m_modalLoop = &loop;
@@ -200,9 +206,17 @@ void Application::runModal(Form& form) {
             Qt::QueuedConnection);
     }
     loop.exec(QEventLoop::DialogExec);
-    for (const QPointer<QWidget>& w : disabled)
-        if (w)
-            w->setEnabled(true);
+    for (const Disabled& d : disabled) {
+        if (!d.window)
+            continue;
+        d.window->setEnabled(true);
+        if (d.focus && !d.window->focusWidget() && d.focus->isEnabled() && d.focus->isVisible())
+            d.focus->setFocus(Qt::OtherFocusReason);
+    }
+    // The window that was active before the run is again: a window manager would pick one, but
+    // without one the keyboard would go to no window at all.
+    if (active && active->isVisible() && active->isEnabled() && active != guard.data())
+        active->activateWindow();
     if (guard) {
         guard->m_modalLoop = nullptr;
         if (guard->m_freeAfterRun)

@@ -47,8 +47,9 @@ public:
 
     // Shows the form, disables the other visible top-level windows and runs a nested event loop
     // until the form closes (by a handler or its close box; the run ends after the close event) or
-    // is freed; then enables those windows again. A close action Free frees the form once the
-    // event handler that called runModal has returned.
+    // is freed; then enables those windows again, each with the focus on the control that had it
+    // (disabling a window takes it), and activates the window that was active before the run. A
+    // close action Free frees the form once the event handler that called runModal has returned.
     void runModal(Form& form);
     // True from the start of the form's modal run until the close (or endModal) that ends it.
     bool isRunningModal(const Form& form) const { return form.m_modalLoop && !form.m_modalEnded; }

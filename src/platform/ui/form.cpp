@@ -56,14 +56,35 @@ void Form::fitOuterSize() {
         resize(m_outerSize - frame);
 }
 
+void Form::centreWithFrame() {
+    if (!m_centred || m_centreFitted || !isVisible() || (windowState() & ~Qt::WindowActive))
+        return;
+    const QRect outer = frameGeometry();
+    if (outer.size() == size())
+        return; // no frame yet, or none at all: the client area was centred
+    m_centreFitted = true;
+    if (QScreen* s = screen())
+        move(s->availableGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2));
+}
+
+void Form::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // A window manager that keeps the client where it was asked to be sends no move once its frame
+    // is round the window; by the time the window is active the frame is known.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        centreWithFrame();
+}
+
 void Form::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     fitOuterSize();
+    centreWithFrame();
 }
 
 void Form::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     fitOuterSize();
+    centreWithFrame();
 }
 
 void Form::setTypeface(const QString& family, int pixelHeight, int style) {
@@ -137,6 +158,12 @@ void Form::keyPressEvent(QKeyEvent* event) {
 }
 
 void Form::closeEvent(QCloseEvent* event) {
+    // A window that a modal run disabled takes no input, its close box included (the window
+    // manager still offers it); the program's own closing goes on as usual.
+    if (event->spontaneous() && !isEnabled()) {
+        event->ignore();
+        return;
+    }
     CloseAction action = CloseAction::Hide;
     if (m_onClose)
         guarded([&] { m_onClose(action); });
@@ -174,6 +201,7 @@ void Form::showEvent(QShowEvent* event) {
     }
     QWidget::showEvent(event);
     fitOuterSize();
+    centreWithFrame();
 }
 
 } // namespace ui

@@ -52,7 +52,8 @@ public:
     // area is made smaller by the window manager's frame as soon as the frame is known; without a
     // frame (or until it is known) the client area has the whole size.
     void setBounds(int left, int top, int width, int height);
-    // Shows the form in the centre of the screen instead of at its position.
+    // Shows the form in the centre of the screen instead of at its position; once the window
+    // manager's frame is known, the frame is centred.
     void setCentred(bool on) { m_centred = on; }
     // The form's font; every control without a font of its own uses it.
     void setTypeface(const QString& family, int pixelHeight, int style = Plain);
@@ -77,7 +78,8 @@ public:
     QWidget* activeControl() const { return m_activeControl; }
     void setActiveControl(QWidget* control) { m_activeControl = control; }
 
-    // Event handlers (one each; binding again replaces). Close: the action starts as Hide.
+    // Event handlers (one each; binding again replaces). Close: the action starts as Hide; the close
+    // box of a form disabled by a modal run raises nothing and closes nothing.
     void onCreate(std::function<void()> handler) { m_onCreate = std::move(handler); }
     void onClose(std::function<void(CloseAction&)> handler) { m_onClose = std::move(handler); }
     void onKeyUp(std::function<void(int key, Qt::KeyboardModifiers modifiers)> handler) {
@@ -88,6 +90,7 @@ protected:
     // Creates the form's controls; run once by Application::createForm before the creation handler.
     virtual void buildLayout(LayoutBuilder& b);
 
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -101,13 +104,15 @@ private:
     void keyReleased(int key, Qt::KeyboardModifiers modifiers);
     static bool pressIfUsable(QAbstractButton* button);
     void fitOuterSize();
+    void centreWithFrame();
 
     BorderStyle m_borderStyle = BorderStyle::Sizeable;
     bool m_keyPreview = false;
     bool m_centred = false;
     bool m_placed = false;
-    QSize m_outerSize;          // the size setBounds gave, frame included
-    bool m_outerFitted = false; // the client area has been fitted to the frame
+    QSize m_outerSize;           // the size setBounds gave, frame included
+    bool m_outerFitted = false;  // the client area has been fitted to the frame
+    bool m_centreFitted = false; // a centred form has been centred with its frame
     bool m_freeAfterRun = false;
     bool m_modalEnded = false;
     QPointer<QAbstractButton> m_defaultButton;

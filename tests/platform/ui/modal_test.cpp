@@ -142,6 +142,21 @@ TEST_F(ModalTest, OtherWindowsAreDisabledDuringTheRunAndEnabledAfter) {
     EXPECT_EQ(editor->log, QList<QString>{"close event"});
 }
 
+// Disabling a window takes the focus from its control; the run gives it back, so keys typed after
+// a dialog go where they went before it.
+TEST_F(ModalTest, TheControlThatHadTheFocusHasItAgainAfterTheRun) {
+    ui::ScriptedUser user(ui::failTest());
+    QWidget* focusAfterRun = nullptr;
+    user.onModal("TEditorForm", [&](ui::Form& f) {
+        ui::click(f, "Rate"); // the click gives the button the focus
+        focusAfterRun = f.focusWidget();
+        ui::click(f, "Leave");
+    });
+    user.onModal("TRatingDialog", [](ui::Form& dialog) { ui::click(dialog, "OKBtn"); });
+    ui::Application::instance().runModal(*editor);
+    EXPECT_EQ(focusAfterRun, ui::findControl(*editor, "Rate"));
+}
+
 TEST_F(ModalTest, AFormTheHandlerLeavesOpenIsClosedAsByItsCloseBox) {
     ui::ScriptedUser user(ui::failTest());
     user.onModal("TEditorForm", [](ui::Form&) {});

@@ -52,7 +52,6 @@ struct Operation {
     double target; // at most this many times the raw cost
     void (*table)(benchmark::State&, Setup);
     void (*raw)(benchmark::State&, Setup);
-    bool post;
 };
 
 constexpr const char* kRamFolder = "/dev/shm";
@@ -278,9 +277,12 @@ void tableAppendPost(benchmark::State& state, Setup setup) {
     db::Field* fields[] = {table->fieldByName("Grp"),   table->fieldByName("Item"), table->fieldByName("Title"),
                            table->fieldByName("Grade"), table->fieldByName("Pay"),  table->fieldByName("Notes")};
     const QString item = BenchFile::itemKey(0), title = BenchFile::titleOf(0, 0), notes = BenchFile::notesOf(0, 0);
+    char grp[16];
     for (auto _ : state) {
+        // The key made as the raw side makes it.
+        std::snprintf(grp, sizeof grp, "T%07d", nextAppended(file, 'T'));
         table->append();
-        fields[0]->setAsString(QStringLiteral("T%1").arg(nextAppended(file, 'T'), 7, 10, QLatin1Char('0')));
+        fields[0]->setAsString(QLatin1String(grp));
         fields[1]->setAsString(item);
         fields[2]->setAsString(title);
         fields[3]->setAsInteger(BenchFile::gradeOf(0, 0));
@@ -308,15 +310,15 @@ void rawAppendPost(benchmark::State& state, Setup setup) {
 }
 
 const Operation kOperations[] = {
-    {"findKey", Mode::Autocommit, 1.5, tableFindKey, rawFindKey, false},
-    {"next", Mode::Autocommit, 1.5, tableNext, rawNext, false},
-    {"rangeWalk", Mode::Autocommit, 1.5, tableRangeWalk, rawRangeWalk, false},
-    {"editPost", Mode::Autocommit, 1.1, tableEditPost, rawEditPost, true},
-    {"appendPost", Mode::Autocommit, 1.1, tableAppendPost, rawAppendPost, true},
-    {"heldFindKey", Mode::Held, 1.3, tableFindKey, rawFindKey, false},
-    {"heldNext", Mode::Held, 1.3, tableNext, rawNext, false},
-    {"shmEditPost", Mode::Shm, 1.1, tableEditPost, rawEditPost, true},
-    {"shmAppendPost", Mode::Shm, 1.1, tableAppendPost, rawAppendPost, true},
+    {"findKey", Mode::Autocommit, 1.5, tableFindKey, rawFindKey},
+    {"next", Mode::Autocommit, 1.5, tableNext, rawNext},
+    {"rangeWalk", Mode::Autocommit, 1.5, tableRangeWalk, rawRangeWalk},
+    {"editPost", Mode::Autocommit, 1.1, tableEditPost, rawEditPost},
+    {"appendPost", Mode::Autocommit, 1.1, tableAppendPost, rawAppendPost},
+    {"heldFindKey", Mode::Held, 1.3, tableFindKey, rawFindKey},
+    {"heldNext", Mode::Held, 1.3, tableNext, rawNext},
+    {"shmEditPost", Mode::Shm, 1.1, tableEditPost, rawEditPost},
+    {"shmAppendPost", Mode::Shm, 1.1, tableAppendPost, rawAppendPost},
 };
 
 double minimum(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
@@ -334,9 +336,9 @@ void registerAll() {
                 auto* b =
                     benchmark::RegisterBenchmark(benchName(op, rows, side).c_str(), function, Setup{rows, op.mode});
                 b->Unit(benchmark::kNanosecond)->UseRealTime();
-                // Medians of repeated runs, to tame the noise of a shared machine; a post waits for the
-                // disk and varies most.
-                b->MinTime(0.2)->Repetitions(op.post ? 9 : 5)->ReportAggregatesOnly(true);
+                // Medians of nine runs of each, to tame the noise of a shared machine (reads vary
+                // by half between runs there, posts more, as they wait for the disk).
+                b->MinTime(0.2)->Repetitions(9)->ReportAggregatesOnly(true);
                 b->ComputeStatistics("min", minimum)->ComputeStatistics("max", maximum);
             }
         }

@@ -24,7 +24,8 @@ std::shared_ptr<void> connectX(const QByteArray& display) {
         int screen = 0;
         xcb_connection_t* connection = xcb_connect(display.constData(), &screen);
         if (xcb_connection_has_error(connection) == 0)
-            return std::shared_ptr<void>(connection, [](void* c) { xcb_disconnect(static_cast<xcb_connection_t*>(c)); });
+            return std::shared_ptr<void>(connection,
+                                         [](void* c) { xcb_disconnect(static_cast<xcb_connection_t*>(c)); });
         xcb_disconnect(connection);
     }
     return {};

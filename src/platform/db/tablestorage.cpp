@@ -39,6 +39,9 @@ void TableStorage::setSelect(const QList<int>& columns) {
         m_keyPositionOf[at] = int(m_keyInSelect.size());
         m_keyInSelect.append(int(at));
     }
+    m_positions.clear();
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        m_positions.push_back({m_connection.columns()[columns[i]].def.type, m_keyPositionOf[i]});
     QStringList names;
     for (int c : columns)
         names << SqliteConnection::quoted(m_connection.columns()[c].def.name);
@@ -226,23 +229,24 @@ bool TableStorage::readRow(sqlite3_stmt* s, bool forward, const QVariantList* fr
         return false;
     if (rc != SQLITE_ROW)
         m_connection.fail(msg::Message::CannotRead, rc);
-    const auto& cols = m_connection.columns();
+    const Position* const positions = m_positions.data();
     m_rowKey.resize(m_keyInSelect.size());
     QVariant* const rowKey = m_rowKey.data();
     for (qsizetype k = 0; k < m_keyInSelect.size(); ++k) {
         const int at = m_keyInSelect[k];
-        SqliteConnection::readColumn(s, at, cols[m_select[at]].def.type, &rowKey[k]);
+        SqliteConnection::readColumn(s, at, positions[at].type, &rowKey[k]);
     }
     if (from &&
         !(forward ? storedvalue::compareKeys(*from, m_rowKey) < 0 : storedvalue::compareKeys(m_rowKey, *from) < 0))
         msg::raise(msg::Message::Damaged, {m_connection.path()});
     // Key columns take their value from the stored key just read (a text that is not empty is its
     // own value); the others straight from the row.
-    values->resize(m_select.size());
+    const qsizetype count = qsizetype(m_positions.size());
+    values->resize(count);
     QVariant* const out = values->data();
-    for (qsizetype i = 0; i < m_select.size(); ++i) {
-        const FieldType type = cols[m_select[i]].def.type;
-        const int k = m_keyPositionOf[i];
+    for (qsizetype i = 0; i < count; ++i) {
+        const FieldType type = positions[i].type;
+        const int k = positions[i].keyPosition;
         if (k < 0)
             SqliteConnection::readValue(s, int(i), type, &out[i]);
         else if (type == FieldType::Text && rowKey[k].typeId() == QMetaType::QString &&

@@ -119,6 +119,12 @@ private:
     QList<int> m_select;
     QList<int> m_keyInSelect;   // positions of the key columns in a row, in key order
     QList<int> m_keyPositionOf; // for each position of a row, its place in the key, or -1
+    // The same, with each position's type, side by side for the single-row reads.
+    struct Position {
+        FieldType type;
+        int keyPosition;
+    };
+    std::vector<Position> m_positions;
     QString m_columnList;
     QHash<int, sqlite3_stmt*> m_statements;
     sqlite3_stmt* m_control[3] = {};

@@ -200,14 +200,10 @@ void SqliteConnection::bind(sqlite3_stmt* statement, int index, const QVariant& 
         break;
     }
     case QMetaType::QByteArray: {
-        // A memo. A non-null pointer: an empty blob, not NULL.
+        // A memo key value. A non-null pointer: an empty blob, not NULL.
         const QByteArray& bytes = *static_cast<const QByteArray*>(stored.constData());
-        if (bytes.isEmpty() || storedvalue::memoAsBlob(bytes))
-            sqlite3_bind_blob64(statement, index, bytes.isEmpty() ? "" : bytes.constData(),
-                                sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
-        else
-            sqlite3_bind_text64(statement, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT,
-                                SQLITE_UTF8);
+        sqlite3_bind_blob64(statement, index, bytes.isEmpty() ? "" : bytes.constData(), sqlite3_uint64(bytes.size()),
+                            SQLITE_TRANSIENT);
         break;
     }
     case QMetaType::Double:
@@ -225,6 +221,18 @@ void SqliteConnection::bind(sqlite3_stmt* statement, int index, const QVariant& 
         }
         break;
     }
+}
+
+void SqliteConnection::bindValue(sqlite3_stmt* statement, int index, const QVariant& stored) {
+    if (stored.typeId() == QMetaType::QByteArray) {
+        const QByteArray& bytes = *static_cast<const QByteArray*>(stored.constData());
+        if (!bytes.isEmpty() && !storedvalue::memoAsBlob(bytes)) {
+            sqlite3_bind_text64(statement, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT,
+                                SQLITE_UTF8);
+            return;
+        }
+    }
+    bind(statement, index, stored);
 }
 
 QVariant SqliteConnection::column(sqlite3_stmt* statement, int index, FieldType type) {

@@ -52,7 +52,11 @@ public:
     static int step(sqlite3_stmt* statement);
     int exec(const char* sql);
 
+    // A value in stored form, as a key column takes it: a memo as a blob, so that a key's storage
+    // class never depends on its text.
     static void bind(sqlite3_stmt* statement, int index, const QVariant& stored);
+    // The same for a column outside the key: a memo as text unless storedvalue::memoAsBlob says a blob.
+    static void bindValue(sqlite3_stmt* statement, int index, const QVariant& stored);
     // The stored form (see storedvalue.h) of a result column read as a column of type.
     static QVariant column(sqlite3_stmt* statement, int index, FieldType type);
     // As column, into *stored, decoding text into the text that *stored holds when it holds one.

@@ -2,7 +2,8 @@
 // Values of a row in their two forms. The record buffer holds a field's value as QVariant: null
 // for empty, else QString (text, memo), int (small integer), double (float, currency) or QDate.
 // The stored form is what goes to and comes from SQLite: QString (text, date as yyyy-MM-dd),
-// QByteArray (memo: its UTF-8, bound as text, or as a blob where memoAsBlob says so), qint64
+// QByteArray (memo: its UTF-8, bound as text or, where memoAsBlob says so, as a blob; in a key
+// always as a blob, so that the key's storage class, and so its order, never depends on the text), qint64
 // (small integer) and double (float, currency); a null QVariant is SQL NULL. A memo is read back
 // the same from either.
 //

@@ -176,6 +176,16 @@ int TableStorage::bind(sqlite3_stmt* s, int from, const QVariantList& values) {
     return from;
 }
 
+int TableStorage::bindRow(sqlite3_stmt* s, int from, const Row& row) {
+    for (qsizetype i = 0; i < row.size(); ++i) {
+        if (row[i].typeId() == QMetaType::QByteArray && m_positions[size_t(i)].keyPosition < 0)
+            SqliteConnection::bindValue(s, ++from, row[i]);
+        else
+            bind(s, ++from, row[i]);
+    }
+    return from;
+}
+
 // Text goes to the engine as UTF-8 from a buffer that is reused for its parameter, so that neither
 // the encoding nor SQLite copies or allocates once the buffer is large enough.
 void TableStorage::bind(sqlite3_stmt* s, int index, const QVariant& value) {
@@ -365,7 +375,7 @@ bool TableStorage::seek(const QVariantList& range, const QVariantList& exact, QV
 void TableStorage::insert(const Row& row) {
     Q_ASSERT(row.size() == m_select.size());
     sqlite3_stmt* s = statement(Insert, 0, 0);
-    bind(s, 0, row);
+    bindRow(s, 0, row);
     transaction(s, false, {nullptr, &row});
 }
 
@@ -375,7 +385,7 @@ void TableStorage::update(const QVariantList& key, const Row& row) {
     for (qsizetype k = 0; sameKey && k < m_keyInSelect.size(); ++k)
         sameKey = row[m_keyInSelect[k]] == key[k];
     sqlite3_stmt* s = statement(sameKey ? UpdateValues : Update, 0, 0);
-    bind(s, bind(s, 0, row), key);
+    bind(s, bindRow(s, 0, row), key);
     transaction(s, true, {nullptr, &row});
 }
 

@@ -97,6 +97,8 @@ private:
     // from buffers of the storage's own, kept until the parameter is bound again; the values must
     // stay unchanged until the statement has been reset.
     int bind(sqlite3_stmt* s, int from, const QVariantList& values);
+    // A whole row, each value as its column takes it (SqliteConnection::bind, bindValue).
+    int bindRow(sqlite3_stmt* s, int from, const Row& row);
     void bind(sqlite3_stmt* s, int index, const QVariant& value);
     // The rows of s in key order; from: the key a step starts from, which every row must lie beyond
     // (after it, or before it when reverse). EDBEngineError "Table file is damaged" otherwise.

@@ -254,6 +254,22 @@ TEST_F(Fields, MemoIsStoredAsTextUnlessTheFileWouldChangeIt) {
     table->post();
     EXPECT_EQ(rawRows(dir.file("Job.DB"), "SELECT \"Title\" FROM Job WHERE \"Notes\" = 'Keeps the accounts'"),
               QStringList{"Clerk"});
+
+    // In a key a memo is always a blob, so that the file's order is the order of its bytes.
+    db::createTableFile(dir.path(), "Memos", {{"Memo", db::FieldType::Memo, 8}, {"Text", db::FieldType::Text, 5}}, 1);
+    auto memos = openTable(dir.path(), "Memos");
+    for (const char* memo : {"b", "0123", "a"}) {
+        memos->append();
+        memos->fieldByName("Memo")->setAsString(memo);
+        memos->fieldByName("Text")->setAsString(memo);
+        memos->post();
+    }
+    EXPECT_EQ(rawRows(dir.file("Memos.DB"), "SELECT typeof(\"Memo\") || typeof(\"Text\") FROM Memos"),
+              (QStringList{"blobtext", "blobtext", "blobtext"}));
+    QStringList order;
+    for (memos->first(); !memos->eof(); memos->next())
+        order << memos->fieldByName("Memo")->asString();
+    EXPECT_EQ(order, (QStringList{"0123", "a", "b"}));
 }
 
 // Values that must reach the file as data: quotes, SQL text, wildcards, backslashes, text that is

@@ -100,19 +100,6 @@ void writeRawMemo(const EditorSession& session, const QString& table, const QStr
     sqlite3_close(db);
 }
 
-void runEditor(EditorSession& session, ui::ScriptedUser& user, const QStringList& job,
-               const std::function<void(TJobDescription&)>& body) {
-    bool ran = false;
-    user.onModal("TJobDescription", [&](ui::Form& form) {
-        auto& editor = static_cast<TJobDescription&>(form);
-        ran = true;
-        body(editor);
-        ui::click(editor, "Cancel1");
-    });
-    session.callJobDesc(job.value(0), job.value(1), job.value(2));
-    EXPECT_TRUE(ran);
-}
-
 void showPage(TJobDescription& editor, int index) { ui::clickTab(editor, "Tab1", index); }
 
 void clickBox(TJobDescription& editor, const QString& name) {

@@ -1,7 +1,6 @@
 #pragma once
 // Support for the tests of the two document pages: rows written into the session's table files
-// (also as raw bytes, as another program may write them), the editor run with a scripted user, and
-// the paragraph tables that the two documents are made of.
+// (also as raw bytes, as another program may write them) and the paragraph tables that the two documents are made of.
 
 #include "editor/jobdescription.h"
 #include "editorsession.h"
@@ -32,10 +31,6 @@ QString fieldOf(const EditorSession& session, const QString& table, const QStrin
 // Stores bytes as they are in a memo column of the rows of table whose column where equals value.
 void writeRawMemo(const EditorSession& session, const QString& table, const QString& column, const QByteArray& bytes,
                   const QString& where, const QString& value);
-
-// Runs JobDesc on the job with the scripted user, hands the editor window to body, then Cancel.
-void runEditor(EditorSession& session, ui::ScriptedUser& user, const QStringList& job,
-               const std::function<void(TJobDescription&)>& body);
 
 // Shows the page with that index by a click on its tab.
 void showPage(TJobDescription& editor, int index);

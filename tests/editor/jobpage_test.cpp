@@ -77,14 +77,7 @@ protected:
     // Runs JobDesc on a job; act is what the user does in the editor before Cancel.
     void run(const QString& title, const QString& department, const QString& section,
              const std::function<void(TJobDescription&)>& act) {
-        bool ran = false;
-        user.onModal("TJobDescription", [&](ui::Form& form) {
-            ran = true;
-            act(editorOf(form));
-            ui::click(form, "Cancel1");
-        });
-        session.callJobDesc(title, department, section);
-        EXPECT_TRUE(ran);
+        runEditor(session, user, {title, department, section}, act);
     }
 
     EditorSession session;

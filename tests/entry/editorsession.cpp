@@ -3,6 +3,7 @@
 #include "mirvan/jobdesc.h"
 #include "platform/db/table.h"
 #include "tables/tablefiles.h"
+#include "uiinput.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -214,6 +215,19 @@ void EditorSession::callJobDesc(const QString& title, const QString& department,
             EXPECT_EQ(m_args[i].refCount(), 1) << "argument " << i;
         }
     }
+}
+
+void runEditor(EditorSession& session, ui::ScriptedUser& user, const QStringList& job,
+               const std::function<void(TJobDescription&)>& body) {
+    bool ran = false;
+    user.onModal("TJobDescription", [&](ui::Form& form) {
+        auto& editor = static_cast<TJobDescription&>(form);
+        ran = true;
+        body(editor);
+        ui::click(editor, "Cancel1");
+    });
+    session.callJobDesc(job.value(0), job.value(1), job.value(2));
+    EXPECT_TRUE(ran);
 }
 
 } // namespace editortest

@@ -3,12 +3,15 @@
 // WINDIR points at the settings directory while the session lives. Quorix.ini names the data
 // directory and sc grants level "1" until a test writes them otherwise.
 
+#include "editor/jobdescription.h"
 #include "mirvan/longstring.h"
+#include "platform/ui/scripteduser.h"
 #include "tempdir.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace editortest {
@@ -66,5 +69,10 @@ private:
     std::optional<QByteArray> m_oldWindir;
     std::array<mirvan::LongString, 3> m_args;
 };
+
+// Runs JobDesc on the job (title, department, section) with the scripted user, hands the editor
+// window to body, then leaves it with Cancel; a failure of the test when the editor did not run.
+void runEditor(EditorSession& session, ui::ScriptedUser& user, const QStringList& job,
+               const std::function<void(TJobDescription&)>& body);
 
 } // namespace editortest

@@ -202,9 +202,9 @@ TEST_F(RichTextFile, ControlCharactersAreKeptOrRefused) {
     }
 }
 
-// Indents in saved files come from the twips, not from the screen: a job description and a person
-// specification saved at 96 and at 144 dots per inch give the same files (the tab spacing aside,
-// which is the editor's 80 pixels at either resolution).
+// Indents in saved files come from the twips, not from the screen: a job description and a
+// requirements report saved at 96 and at 144 dots per inch give the same files (the tab spacing
+// aside, which is the editor's 80 pixels at either resolution).
 TEST_F(RichTextFile, SavedFilesDoNotDependOnTheScreensResolution) {
     if (!haveUnzip())
         GTEST_SKIP() << "unzip is not installed (scripts/install-deps.sh installs it)";

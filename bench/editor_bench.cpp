@@ -499,6 +499,14 @@ void closeAtOnce(ui::ScriptedUser& user, const QString& formClass, const QString
     user.onModal(formClass, [ok](ui::Form& form) { ui::findControl<QAbstractButton>(form, ok)->click(); });
 }
 
+// "People", the first item of the resources group on page "Key Objectives": its panel on the job's
+// own element.
+void choosePeople(TJobDescription& editor) {
+    editor.Tab1->setActivePage("Key Objectives");
+    editor.Resources()->setItemIndex(0);
+    editor.ResourcesClick();
+}
+
 // In the editor on the middle job with "People" chosen on "Key Objectives" (the panel on the job's
 // own element, numbered 1): the navigator's Insert, timed from the click to the entry posted. The
 // new element (number 2) and its entry are deleted again untimed, so every Insert is the same.
@@ -506,9 +514,7 @@ void panelInsert(benchmark::State& state, int rows) {
     const EditorData& data = editorData(rows, Layout::PageChange, rows);
     ui::ScriptedUser user;
     inEditor(state, data, user, [&](TJobDescription& editor) -> const char* {
-        editor.Tab1->setActivePage("Key Objectives");
-        editor.Resources()->setItemIndex(0);
-        editor.ResourcesClick();
+        choosePeople(editor);
         QToolButton* insert = editor.ObjectResNav()->button(ui::NavButton::Insert);
         const MemoryWatch memory;
         for (auto _ : state) {
@@ -538,9 +544,7 @@ void panelOK(benchmark::State& state, int rows) {
     const EditorData& data = editorData(rows, Layout::PageChange, rows);
     ui::ScriptedUser user;
     inEditor(state, data, user, [&](TJobDescription& editor) -> const char* {
-        editor.Tab1->setActivePage("Key Objectives");
-        editor.Resources()->setItemIndex(0);
-        editor.ResourcesClick();
+        choosePeople(editor);
         closeAtOnce(user, "TImportanceDialog", "OKBtn");
         editor.OKPanelResourceClick();
         const MemoryWatch memory;

@@ -18,9 +18,9 @@
 
 namespace {
 
+using editortest::editorOf;
 using editortest::EditorSession;
 
-TJobDescription& editorOf(ui::Form& form) { return static_cast<TJobDescription&>(form); }
 TImportanceDialog& dialogOf(ui::Form& form) { return static_cast<TImportanceDialog&>(form); }
 
 // The entry of Clerk for an element of "Key Objectives", resources; the ratings as "importance|company".

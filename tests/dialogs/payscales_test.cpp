@@ -22,11 +22,10 @@
 
 namespace {
 
+using editortest::editorOf;
 using editortest::EditorSession;
 using ui::Button;
 using ui::NavButton;
-
-TJobDescription& editorOf(ui::Form& form) { return static_cast<TJobDescription&>(form); }
 
 // The pay-scale windows open now, in the order they were opened.
 QList<TPayScales*> payScaleWindows() {

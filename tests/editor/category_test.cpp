@@ -15,11 +15,11 @@
 
 namespace {
 
+using editortest::editorOf;
 using editortest::EditorSession;
 using ui::Button;
 using ui::Icon;
 
-TJobDescription& editorOf(ui::Form& form) { return static_cast<TJobDescription&>(form); }
 TNewJobElem& dialogOf(ui::Form& form) { return static_cast<TNewJobElem&>(form); }
 
 ui::ShownBox errorBox(const QString& text) {

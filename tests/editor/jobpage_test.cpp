@@ -19,11 +19,10 @@
 
 namespace {
 
+using editortest::editorOf;
 using editortest::EditorSession;
 using ui::Button;
 using ui::NavButton;
-
-TJobDescription& editorOf(ui::Form& form) { return static_cast<TJobDescription&>(form); }
 
 // What the four red figures show, and the grade of the pay row they show.
 QString figures(const TJobDescription& editor) {

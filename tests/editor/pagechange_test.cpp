@@ -19,11 +19,10 @@
 
 namespace {
 
+using editortest::editorOf;
 using editortest::EditorSession;
 using ui::Button;
 using ui::Icon;
-
-TJobDescription& editorOf(ui::Form& form) { return static_cast<TJobDescription&>(form); }
 
 ui::ShownBox errorBox(const QString& text) {
     return {ui::Application::instance().title(), text, {Button::OK}, Icon::Error};

@@ -17,12 +17,12 @@
 
 namespace {
 
+using editortest::editorOf;
 using editortest::EditorSession;
 using ui::Button;
 using ui::Icon;
 using ui::NavButton;
 
-TJobDescription& editorOf(ui::Form& form) { return static_cast<TJobDescription&>(form); }
 TNewJobElem& dialogOf(ui::Form& form) { return static_cast<TNewJobElem&>(form); }
 
 constexpr ElementMember kMembers[] = {ElementMember::Resources,    ElementMember::Account,

@@ -17,11 +17,10 @@
 
 namespace {
 
+using editortest::editorOf;
 using editortest::EditorSession;
 using ui::Button;
 using ui::Icon;
-
-TJobDescription& editorOf(ui::Form& form) { return static_cast<TJobDescription&>(form); }
 
 const QString kInitialHint = "Double Click Mouse Button To Edit";
 const QString kReadOnly = "Cannot modify a read-only dataset.";

@@ -221,7 +221,7 @@ void runEditor(EditorSession& session, ui::ScriptedUser& user, const QStringList
                const std::function<void(TJobDescription&)>& body) {
     bool ran = false;
     user.onModal("TJobDescription", [&](ui::Form& form) {
-        auto& editor = static_cast<TJobDescription&>(form);
+        TJobDescription& editor = editorOf(form);
         ran = true;
         body(editor);
         ui::click(editor, "Cancel1");

@@ -70,6 +70,9 @@ private:
     std::array<mirvan::LongString, 3> m_args;
 };
 
+// The editor window a scripted user is handed.
+inline TJobDescription& editorOf(ui::Form& form) { return static_cast<TJobDescription&>(form); }
+
 // Runs JobDesc on the job (title, department, section) with the scripted user, hands the editor
 // window to body, then leaves it with Cancel; a failure of the test when the editor did not run.
 void runEditor(EditorSession& session, ui::ScriptedUser& user, const QStringList& job,

@@ -17,11 +17,10 @@
 
 namespace {
 
+using editortest::editorOf;
 using editortest::EditorSession;
 using ui::Button;
 using ui::Icon;
-
-TJobDescription& editorOf(ui::Form& form) { return static_cast<TJobDescription&>(form); }
 
 ui::ShownBox question(const QString& text) { return {"Confirm", text, {Button::Yes, Button::No}, Icon::Question}; }
 ui::ShownBox errorBox(const QString& text) {

@@ -96,6 +96,17 @@ protected:
         ASSERT_TRUE(m_host.waitForFinished(10000)) << "the host did not return";
         EXPECT_EQ(m_host.exitCode(), 0);
     }
+    // The elements of section "Buildings Objectives" as the file holds them, a line each.
+    std::string buildingsElements() const {
+        return sqlite(m_data + "/JOBELEM.DB",
+                      R"(SELECT "Section", "Sub Section", "Number", CAST("Description" AS TEXT) )"
+                      R"(FROM "JOBELEM" WHERE "Section" = 'Buildings Objectives' ORDER BY 1, 2, 3)");
+    }
+    // The "Number" of the demo's job as the file holds it.
+    std::string jobNumber() const {
+        return sqlite(m_data + "/JOB.DB", R"(SELECT "Number" FROM "JOB" WHERE "Job Title" = 'Payroll Clerk' )"
+                                          R"(AND "Department" = 'Accounts' AND "Section" = 'Head Office')");
+    }
 
     testsupport::TempDir m_dir;
     QString m_data;
@@ -135,15 +146,10 @@ TEST_F(DemoHostElements, CategoryDialogInsertNewElementAndOk) {
     // The editor's OK and its question, answered Yes with Return.
     ASSERT_NO_FATAL_FAILURE(leaveWithOK(kEditorOK));
 
-    EXPECT_EQ(sqlite(m_data + "/JOBELEM.DB",
-                     R"(SELECT "Section", "Sub Section", "Number", CAST("Description" AS TEXT) )"
-                     R"(FROM "JOBELEM" WHERE "Section" = 'Buildings Objectives' ORDER BY 1, 2, 3)"),
-              "Buildings Objectives|Payroll Clerk|1|Checks the fire exits.\n"
-              "Buildings Objectives|Payroll Clerk|2|Keeps the keys.");
+    EXPECT_EQ(buildingsElements(), "Buildings Objectives|Payroll Clerk|1|Checks the fire exits.\n"
+                                   "Buildings Objectives|Payroll Clerk|2|Keeps the keys.");
     // The job took the number of the section's first element.
-    EXPECT_EQ(sqlite(m_data + "/JOB.DB", R"(SELECT "Number" FROM "JOB" WHERE "Job Title" = 'Payroll Clerk' )"
-                                         R"(AND "Department" = 'Accounts' AND "Section" = 'Head Office')"),
-              "1");
+    EXPECT_EQ(jobNumber(), "1");
 }
 
 TEST_F(DemoHostElements, PanelInsertRatingAndOk) {
@@ -191,11 +197,8 @@ TEST_F(DemoHostElements, PanelInsertRatingAndOk) {
     // The editor's OK and its question, answered Yes with Return.
     ASSERT_NO_FATAL_FAILURE(leaveWithOK(kEditorOK));
 
-    EXPECT_EQ(sqlite(m_data + "/JOBELEM.DB",
-                     R"(SELECT "Section", "Sub Section", "Number", CAST("Description" AS TEXT) )"
-                     R"(FROM "JOBELEM" WHERE "Section" = 'Buildings Objectives' ORDER BY 1, 2, 3)"),
-              "Buildings Objectives|Payroll Clerk|1|Checks the fire exits.\n"
-              "Buildings Objectives|Payroll Clerk|2|Keeps the keys.");
+    EXPECT_EQ(buildingsElements(), "Buildings Objectives|Payroll Clerk|1|Checks the fire exits.\n"
+                                   "Buildings Objectives|Payroll Clerk|2|Keeps the keys.");
     EXPECT_EQ(sqlite(m_data + "/JobDesc.DB",
                      R"(SELECT "Job Title", "Department", "Section", "Element", "Sub Element", "Number", )"
                      R"(CAST("Description" AS TEXT), "Importance", "Company Importance" FROM "JobDesc" )"
@@ -203,9 +206,7 @@ TEST_F(DemoHostElements, PanelInsertRatingAndOk) {
               "Payroll Clerk|Accounts|Head Office|Buildings Objectives|Payroll Clerk|1|Checks the fire exits.|0|0\n"
               "Payroll Clerk|Accounts|Head Office|Buildings Objectives|Payroll Clerk|2|Keeps the keys.|90|25");
     // The job's number: the element current before the Insert.
-    EXPECT_EQ(sqlite(m_data + "/JOB.DB", R"(SELECT "Number" FROM "JOB" WHERE "Job Title" = 'Payroll Clerk' )"
-                                         R"(AND "Department" = 'Accounts' AND "Section" = 'Head Office')"),
-              "1");
+    EXPECT_EQ(jobNumber(), "1");
 }
 
 // After a dialog the keyboard is the editor's again, on the control it was on: no click is needed.

@@ -31,17 +31,16 @@ void TableStorage::checkWritable() const {
 
 void TableStorage::setSelect(const QList<int>& columns) {
     m_select = columns;
+    m_positions.clear();
+    for (int c : columns)
+        m_positions.push_back({m_connection.columns()[c].def.type, -1});
     m_keyInSelect.clear();
-    m_keyPositionOf.fill(-1, columns.size());
     for (int key : m_connection.keyColumns()) {
         const qsizetype at = columns.indexOf(key);
         Q_ASSERT(at >= 0);
-        m_keyPositionOf[at] = int(m_keyInSelect.size());
+        m_positions[size_t(at)].keyPosition = int(m_keyInSelect.size());
         m_keyInSelect.append(int(at));
     }
-    m_positions.clear();
-    for (qsizetype i = 0; i < columns.size(); ++i)
-        m_positions.push_back({m_connection.columns()[columns[i]].def.type, m_keyPositionOf[i]});
     QStringList names;
     for (int c : columns)
         names << SqliteConnection::quoted(m_connection.columns()[c].def.name);

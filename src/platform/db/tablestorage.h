@@ -119,9 +119,8 @@ private:
 
     SqliteConnection m_connection;
     QList<int> m_select;
-    QList<int> m_keyInSelect;   // positions of the key columns in a row, in key order
-    QList<int> m_keyPositionOf; // for each position of a row, its place in the key, or -1
-    // The same, with each position's type, side by side for the single-row reads.
+    QList<int> m_keyInSelect; // positions of the key columns in a row, in key order
+    // For each position of a row: its column's type and its place in the key, or -1.
     struct Position {
         FieldType type;
         int keyPosition;
